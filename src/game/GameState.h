@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The whole table of one game: deck, stock, ten columns, eight foundations, score, time,
+// moves, type and the undo history. One instance lives for the whole run.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/Card.h"
+#include "game/Column.h"
+#include "game/GameRecord.h"
+#include "game/RandomSource.h"
+#include "game/UndoData.h"
+
+namespace spider::game {
+
+class GameSaver;
+
+class GameState {
+ public:
+  static constexpr std::uint32_t NUMBER_OF_COLUMNS = 10;
+  static constexpr std::uint32_t NUMBER_OF_FOUNDATIONS = 8;
+  static constexpr GameType TYPE_EASY = 1;
+  static constexpr GameType TYPE_NORMAL = 2;
+  static constexpr GameType TYPE_HARD = 3;
+  static constexpr std::uint32_t NUMBER_OF_CARDS = 104;
+
+  GameState();
+  GameState(const GameState&) = delete;
+  GameState& operator=(const GameState&) = delete;
+  ~GameState();
+
+  // --- Games
+  // Reset to the type, then shuffle and deal.
+  void newGame(GameType gameType);
+  // Empties every pile and the history, sets score, time and moves to 0 and the remaining
+  // deals to 5, and rebuilds the deck for the type in creation order, face down.
+  void resetGame(GameType gameType);
+  // Replaces the whole table with a stored record: resets to its type (no shuffle), then
+  // places each stored card on its pile by value, suit and identifier. A card that matches
+  // nothing, or a card already placed, is skipped. Undo records are bound to the live piles
+  // by index (an index naming no pile binds none). Never deals.
+  void copyFrom(const GameRecord& source);
+  // The table in stored form (deck in its current order, undo piles by index).
+  GameRecord toRecord() const;
+
+  // --- Queries
+  // The first column holding this very card, or nullptr (stock, foundation, unknown).
+  Column* getColumnOfCard(const Card* card) const;
+  // The run a touch on this card selects, bottom first; empty when it cannot be selected.
+  std::vector<Card*> getAllSelectableCardsBasedOnSingleCard(const Card* card) const;
+  // True when the foundations hold as many cards as the deck.
+  bool isGameFinished() const;
+  // True when every card of the deck lies on exactly one pile once and the piles hold
+  // nothing else. A restored record that lost cards fails this.
+  bool hasEveryCardOnce() const;
+  // Position of one of this table's piles, or -1 for a pile of another table or nullptr.
+  std::ptrdiff_t indexOfColumn(const Column* column) const;
+  std::ptrdiff_t indexOfFoundation(const Foundation* foundation) const;
+  // The first empty foundation in position order, or nullptr.
+  Foundation* firstEmptyFoundation() const;
+
+  // --- Undo history
+  void saveUndodata(UndoData undoData);
+  // The newest record, or nullptr. The pointer is valid until the history changes.
+  UndoData* getLastUndoData();
+  std::optional<UndoData> removeLastUndoData();
+  const std::vector<UndoData>& undoHistory() const { return _undoHistory; }
+
+  // --- Piles
+  const std::vector<Card*>& deckOfCards() const { return _deckOfCards; }
+  const std::vector<Card*>& stockCards() const { return _stockCards; }
+  std::vector<Card*>& mutableStockCards() { return _stockCards; }
+  const std::vector<Column*>& columns() const { return _columns; }
+  const std::vector<Foundation*>& foundations() const { return _foundations; }
+
+  // --- Properties
+  std::int32_t score() const { return _score; }
+  void setScore(std::int32_t score) { _score = score; }
+  std::uint32_t time() const { return _time; }
+  void setTime(std::uint32_t time) { _time = time; }
+  std::uint32_t moves() const { return _moves; }
+  void setMoves(std::uint32_t moves) { _moves = moves; }
+  std::uint32_t remaingStockDeals() const { return _remaingStockDeals; }
+  void setRemaingStockDeals(std::uint32_t deals) { _remaingStockDeals = deals; }
+  GameType type() const { return _type; }
+
+  // Written into the saved game; nothing reads it.
+  bool inGame = false;
+  // Set by the in-game menu's new-game button; read by the new-game confirmation.
+  bool showNewGameBanner = false;
+
+  // --- Saving and dealing sources
+  // Non-owning; nullptr (the default) means the game is not saved.
+  void setGameSaver(GameSaver* saver) { _saver = saver; }
+  GameSaver* gameSaver() const { return _saver; }
+  // Saves through the saver, when one is set. Called by the rules after each change.
+  void saveGame() const;
+  // Fixes the shuffles of the following games (tests, --seed).
+  void setRandomSeed(std::uint64_t seed) { _random.setSeed(seed); }
+
+ private:
+  static constexpr std::uint32_t MAX_STOCK_DEALS = 5;
+  static constexpr std::uint32_t EASY_SUIT = 2;
+  static constexpr std::uint32_t NORMAL_SUIT_ONE = 2;
+  static constexpr std::uint32_t NORMAL_SUIT_TWO = 1;
+  static constexpr std::uint32_t DEALING_INITIAL_NUMBER = 4;
+
+  void dealCards();
+  void createDeckOfCards();
+  void shuffleDeck();
+  // The card of the deck with this value, suit and identifier, or nullptr.
+  Card* getCardFromObject(const CardRecord& cardObj) const;
+
+  std::vector<std::unique_ptr<Card>> _ownedCards;
+  std::vector<Card*> _deckOfCards;
+  std::vector<Card*> _stockCards;
+  std::array<std::unique_ptr<Column>, NUMBER_OF_COLUMNS> _ownedColumns;
+  std::array<std::unique_ptr<Foundation>, NUMBER_OF_FOUNDATIONS> _ownedFoundations;
+  std::vector<Column*> _columns;
+  std::vector<Foundation*> _foundations;
+  std::int32_t _score = 0;
+  std::uint32_t _time = 0;
+  std::uint32_t _moves = 0;
+  std::uint32_t _remaingStockDeals = 0;
+  GameType _type = TYPE_NORMAL;
+  std::vector<UndoData> _undoHistory;
+  GameSaver* _saver = nullptr;
+  RandomSource _random;
+};
+
+}  // namespace spider::game
