@@ -44,12 +44,14 @@ void GameState::resetGame(GameType gameType) {
 }
 
 void GameState::createDeckOfCards() {
-  _deckOfCards.clear();
-  _ownedCards.clear();
+  // The new cards are made while the old ones still exist, so no card of the new deck
+  // can share an address with one of the previous game.
+  std::vector<std::unique_ptr<Card>> owned;
+  std::vector<Card*> deck;
   std::uint32_t counter = 0;
   auto append = [&](std::uint32_t value, std::uint32_t suit) {
-    _ownedCards.push_back(std::make_unique<Card>(value, suit, ++counter));
-    _deckOfCards.push_back(_ownedCards.back().get());
+    owned.push_back(std::make_unique<Card>(value, suit, ++counter));
+    deck.push_back(owned.back().get());
   };
   for (std::uint32_t s : Suit::getValuesArray()) {
     for (std::uint32_t v : Value::getValuesArray()) {
@@ -69,6 +71,8 @@ void GameState::createDeckOfCards() {
       }
     }
   }
+  _ownedCards = std::move(owned);
+  _deckOfCards = std::move(deck);
 }
 
 void GameState::shuffleDeck() {

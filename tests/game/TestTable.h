@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// Test helpers: tables written as short card lists, full-table snapshots, a counting saver.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/GameRecord.h"
+#include "game/GameSaver.h"
+#include "game/GameState.h"
+
+namespace spider::game::test {
+
+// A table written as text. Each pile is a space-separated list of cards, bottom first:
+// rank letter and suit letter ("9H", "TS", "KC"), face up; a leading '#' for face down.
+// Cards are taken from the deck of the type in creation order, each at most once.
+struct TableSpec {
+  GameType type = GameState::TYPE_HARD;
+  std::vector<std::string> columns;  // up to ten
+  std::string stock;                 // bottom first; the last card is dealt to column 0
+  int fullFoundations = 0;           // King-to-Ace runs already on foundations 0, 1, ...
+  bool restInStock = false;          // put every unused card face down under the stock
+};
+
+GameRecord makeRecord(const TableSpec& spec);
+// Fills the state from the spec, with an empty history.
+void load(GameState& state, const TableSpec& spec);
+
+// Everything the rules may change, cards by identifier and face.
+struct Snapshot {
+  std::vector<std::string> stock;
+  std::vector<std::vector<std::string>> columns;
+  std::vector<std::vector<std::string>> foundations;
+  std::int32_t score = 0;
+  std::uint32_t moves = 0;
+  std::uint32_t deals = 0;
+  std::size_t history = 0;
+
+  bool samePiles(const Snapshot& o) const {
+    return stock == o.stock && columns == o.columns && foundations == o.foundations;
+  }
+  bool operator==(const Snapshot& o) const {
+    return samePiles(o) && score == o.score && moves == o.moves && deals == o.deals &&
+           history == o.history;
+  }
+  std::string describe() const;
+};
+
+Snapshot snapshot(const GameState& state);
+
+// Counts each card object over stock, columns and foundations, independently of the
+// model's own check: true when all 104 deck cards appear exactly once and nothing else.
+bool everyCardOnce(const GameState& state);
+
+// Cards of a column in the spec notation ("#5H 9S"), bottom first.
+std::string columnText(const GameState& state, std::size_t column);
+
+class CountingSaver : public GameSaver {
+ public:
+  void saveGameState(const GameState& state) override {
+    ++calls;
+    lastMoves = state.moves();
+  }
+  int calls = 0;
+  std::uint32_t lastMoves = 0;
+};
+
+}  // namespace spider::game::test
