@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The saved-game record: a table's JSON text and its checked decoding.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/GameRecord.h"
+#include "persistence/StoreDatabase.h"
+
+namespace spider::persistence {
+
+// The JSON form of a game state, one key per public property: cards as
+// {value, suit, cardId, isFaceUp}, columns as {position, cards, topCard}, foundations as
+// {position, cards}, undo records with their piles written whole. A deal that completed
+// more than one run adds "furtherRuns" to its undo record; records with one run keep
+// exactly the plain form.
+class SavedGameRecord {
+ public:
+  // Key of the extra runs of a multi-run undo record.
+  static constexpr const char* FURTHER_RUNS = "furtherRuns";
+
+  // Written straight into text: undo records repeat whole columns, and each pile's text
+  // is built once per save.
+  static std::string toJsonText(const game::GameRecord& record);
+
+  // Decodes a parsed record. Nothing (with `why`) when it is not a saved game: not an
+  // object, a type outside 1 to 3, or columns / foundations / stock that are not lists.
+  // Within a game, unreadable cards and piles are skipped and bad numbers read as 0
+  // (traced); an unreadable undo history traces "load error: ..." and is emptied, the
+  // table standing.
+  static std::optional<game::GameRecord> fromJson(const Value& object, std::string& why);
+};
+
+}  // namespace spider::persistence

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+// The named stores of the app, kept in one SQLite file with one transaction per commit.
+#include "persistence/StoreDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <ctime>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "base/Trace.h"
+
+namespace spider::persistence {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+void say(const std::string& line) { trace("storage: " + line); }
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+bool isCorruption(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs a statement without results; returns the SQLite result code.
+int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+std::string timeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+  return text;
+}
+
+}  // namespace
+
+struct StoreDatabase::Statements {
+  Statement select, upsert, remove, removeStore, begin, commit, rollback;
+};
+
+StoreDatabase::StoreDatabase() { openMemory(nullptr); }
+
+StoreDatabase::StoreDatabase(const std::filesystem::path& dataDir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec || !std::filesystem::is_directory(dataDir, ec)) {
+    say("cannot use the data directory " + dataDir.string() + " (" +
+        (ec ? ec.message() : std::string("not a directory")) +
+        "); stores are kept in memory for this run and will not survive it");
+    openMemory(nullptr);
+    return;
+  }
+  const std::filesystem::path file = dataDir / FILE_NAME;
+  _persistent = openFile(file);
+}
+
+StoreDatabase::~StoreDatabase() { close(); }
+
+void StoreDatabase::close() {
+  _statements.reset();
+  if (_db) sqlite3_close(_db);
+  _db = nullptr;
+}
+
+// Opens the file; moves it aside once when it is not a sound database of ours. Falls
+// back to memory (with what could be read) when the file cannot be used.
+bool StoreDatabase::openFile(const std::filesystem::path& file) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string why;
+    bool corrupt = false;
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(_db, 1);
+      sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+      // The integrity check reads every page, so a damaged file is found now rather
+      // than at some later save.
+      sqlite3_stmt* raw = nullptr;
+      rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &raw, nullptr);
+      Statement check(raw);
+      if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check.get());
+        if (rc == SQLITE_ROW) {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+          if (!text || std::string_view(text) != "ok") {
+            corrupt = true;
+            why = std::string("integrity check failed: ") + (text ? text : "");
+          }
+          rc = SQLITE_OK;
+        }
+      }
+      if (rc != SQLITE_OK && !corrupt) {
+        why = sqlite3_errmsg(_db);
+        corrupt = isCorruption(rc);
+      }
+    } else {
+      why = _db ? sqlite3_errmsg(_db) : "out of memory";
+      corrupt = isCorruption(rc);
+    }
+    if (!corrupt && why.empty()) {
+      if (sqlite3_db_readonly(_db, "main") == 1) {
+        why = "the file is read-only";
+      } else if (exec(_db, "PRAGMA journal_mode=WAL") != SQLITE_OK ||
+                 exec(_db, "PRAGMA synchronous=FULL") != SQLITE_OK ||
+                 exec(_db, "CREATE TABLE IF NOT EXISTS entries (store TEXT NOT NULL, "
+                           "name TEXT NOT NULL, value BLOB NOT NULL, "
+                           "PRIMARY KEY (store, name)) WITHOUT ROWID") != SQLITE_OK) {
+        why = sqlite3_errmsg(_db);
+        corrupt = isCorruption(sqlite3_errcode(_db));
+      } else if (!prepare()) {
+        // A database whose table is not ours is set aside like a damaged one.
+        why = std::string("unexpected layout: ") + sqlite3_errmsg(_db);
+        corrupt = true;
+      } else {
+        return true;
+      }
+    }
+    if (corrupt && attempt == 0) {
+      say(file.string() + " is not a usable database (" + why + ")");
+      close();
+      moveAside(file);
+      if (_movedAside.empty()) break;
+      continue;
+    }
+    say("cannot write " + file.string() + " (" + why +
+        "); stores are kept in memory for this run and changes will not survive it");
+    sqlite3* readable = corrupt ? nullptr : _db;
+    _statements.reset();
+    _db = nullptr;
+    openMemory(readable);
+    if (readable) sqlite3_close(readable);
+    return false;
+  }
+  say("stores are kept in memory for this run and will not survive it");
+  close();
+  openMemory(nullptr);
+  return false;
+}
+
+void StoreDatabase::moveAside(const std::filesystem::path& file) {
+  std::filesystem::path target = file.string() + ".corrupt-" + timeStamp();
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(target, ec); ++n) {
+    target = file.string() + ".corrupt-" + timeStamp() + "-" + std::to_string(n);
+  }
+  std::filesystem::rename(file, target, ec);
+  if (ec) {
+    say("cannot move " + file.string() + " aside (" + ec.message() + ")");
+    return;
+  }
+  // The journal files belong to the damaged file; keep them beside it.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path side = file.string() + suffix;
+    if (std::filesystem::exists(side, ec)) {
+      std::filesystem::rename(side, target.string() + suffix, ec);
+    }
+  }
+  _movedAside = target;
+  say("moved the damaged file to " + target.string() + "; starting with empty stores");
+}
+
+void StoreDatabase::openMemory(sqlite3* copyFrom) {
+  _persistent = false;
+  if (sqlite3_open(":memory:", &_db) != SQLITE_OK) {
+    // Only fails without memory; every operation below then reports failure.
+    say("cannot open an in-memory database");
+    return;
+  }
+  sqlite3_extended_result_codes(_db, 1);
+  if (copyFrom) {
+    // Keep what the unwritable file holds, so the player still finds it this run.
+    if (sqlite3_backup* backup = sqlite3_backup_init(_db, "main", copyFrom, "main")) {
+      sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+    }
+  }
+  if (exec(_db, "CREATE TABLE IF NOT EXISTS entries (store TEXT NOT NULL, name TEXT NOT NULL, "
+                "value BLOB NOT NULL, PRIMARY KEY (store, name)) WITHOUT ROWID") != SQLITE_OK ||
+      !prepare()) {
+    // A copied file with a foreign layout: start empty rather than fail every read.
+    close();
+    openMemory(nullptr);
+  }
+}
+
+bool StoreDatabase::prepare() {
+  auto statements = std::make_unique<Statements>();
+  auto make = [this](Statement& into, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    const bool ok = sqlite3_prepare_v2(_db, sql, -1, &raw, nullptr) == SQLITE_OK;
+    into.reset(raw);
+    return ok;
+  };
+  if (!make(statements->select, "SELECT name, value FROM entries WHERE store = ?1") ||
+      !make(statements->upsert,
+            "INSERT INTO entries (store, name, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (store, name) DO UPDATE SET value = excluded.value") ||
+      !make(statements->remove, "DELETE FROM entries WHERE store = ?1 AND name = ?2") ||
+      !make(statements->removeStore, "DELETE FROM entries WHERE store = ?1") ||
+      !make(statements->begin, "BEGIN IMMEDIATE") || !make(statements->commit, "COMMIT") ||
+      !make(statements->rollback, "ROLLBACK")) {
+    return false;
+  }
+  _statements = std::move(statements);
+  return true;
+}
+
+StoreDatabase::Store& StoreDatabase::load(const std::string& name) {
+  auto found = _stores.find(name);
+  if (found != _stores.end()) return found->second;
+  Store& store = _stores[name];
+  if (!_statements) return store;
+  sqlite3_stmt* select = _statements->select.get();
+  sqlite3_reset(select);
+  sqlite3_bind_text(select, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  int rc;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(select, 1));
+    const int size = sqlite3_column_bytes(select, 1);
+    std::string keyText = key ? key : "";
+    try {
+      store.entries[keyText] = Value::from_msgpack(bytes, bytes + (bytes ? size : 0));
+    } catch (const Value::exception& e) {
+      say("entry \"" + keyText + "\" of \"" + name + "\" is unreadable and ignored (" + e.what() + ")");
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    say("cannot read \"" + name + "\" (" + sqlite3_errmsg(_db) + ")");
+  }
+  sqlite3_reset(select);
+  sqlite3_clear_bindings(select);
+  return store;
+}
+
+const std::map<std::string, Value>& StoreDatabase::entries(const std::string& store) {
+  return load(store).entries;
+}
+
+void StoreDatabase::set(const std::string& storeName, const std::string& key, Value value) {
+  Store& store = load(storeName);
+  store.entries[key] = std::move(value);
+  store.changed.insert(key);
+}
+
+void StoreDatabase::removeAll(const std::string& storeName) {
+  Store& store = load(storeName);
+  store.entries.clear();
+  store.changed.clear();
+  store.cleared = true;
+}
+
+bool StoreDatabase::hasPendingChanges(const std::string& name) {
+  const Store& store = load(name);
+  return store.cleared || !store.changed.empty();
+}
+
+bool StoreDatabase::commit(const std::string& storeName) {
+  Store& store = load(storeName);
+  if (!store.cleared && store.changed.empty()) return true;
+  if (!_statements) return false;
+  auto run = [](sqlite3_stmt* s) {
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc == SQLITE_DONE;
+  };
+  auto bindName = [&](sqlite3_stmt* s, const std::string& key) {
+    sqlite3_bind_text(s, 1, storeName.data(), static_cast<int>(storeName.size()), SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  };
+  bool ok = run(_statements->begin.get());
+  if (ok && store.cleared) {
+    sqlite3_stmt* removeStore = _statements->removeStore.get();
+    sqlite3_bind_text(removeStore, 1, storeName.data(), static_cast<int>(storeName.size()), SQLITE_STATIC);
+    ok = run(removeStore);
+  }
+  std::vector<std::uint8_t> bytes;
+  for (auto key = store.changed.begin(); ok && key != store.changed.end(); ++key) {
+    auto entry = store.entries.find(*key);
+    if (entry == store.entries.end()) {
+      bindName(_statements->remove.get(), *key);
+      ok = run(_statements->remove.get());
+      continue;
+    }
+    bytes.clear();
+    Value::to_msgpack(entry->second, bytes);
+    sqlite3_stmt* upsert = _statements->upsert.get();
+    bindName(upsert, *key);
+    sqlite3_bind_blob64(upsert, 3, bytes.data(), bytes.size(), SQLITE_STATIC);
+    ok = run(upsert);
+  }
+  if (ok) ok = run(_statements->commit.get());
+  if (!ok) {
+    say("cannot save \"" + storeName + "\" (" + sqlite3_errmsg(_db) + "); the change is kept for this run");
+    if (!sqlite3_get_autocommit(_db)) run(_statements->rollback.get());
+    return false;
+  }
+  store.changed.clear();
+  store.cleared = false;
+  return true;
+}
+
+}  // namespace spider::persistence

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The named stores of the app, kept in one SQLite file with one transaction per commit.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace spider::persistence {
+
+// A stored value: text, number, boolean, null, list, plain object or byte buffer
+// (nlohmann's binary type).
+using Value = nlohmann::json;
+
+// One connection to stores.sqlite. Stores are loaded on first use and kept in memory;
+// changes stay pending until commit() writes that store's changed keys in one
+// transaction, so a killed process leaves each entry either old or new, never half.
+//
+// A data directory that cannot be used, or a file that cannot be opened or written,
+// gives an in-memory database for the run (traced). A file that is not a database or
+// fails its integrity check is moved aside as stores.sqlite.corrupt-<time>, never
+// deleted, and a fresh file takes its place.
+class StoreDatabase {
+ public:
+  static constexpr const char* FILE_NAME = "stores.sqlite";
+
+  // Opens (creating when needed) dataDir/stores.sqlite.
+  explicit StoreDatabase(const std::filesystem::path& dataDir);
+  // A database that lives only for this run.
+  StoreDatabase();
+  ~StoreDatabase();
+  StoreDatabase(const StoreDatabase&) = delete;
+  StoreDatabase& operator=(const StoreDatabase&) = delete;
+
+  // False when this run keeps its stores in memory only.
+  bool isPersistent() const { return _persistent; }
+  // Where a corrupt file was moved, empty when none was.
+  const std::filesystem::path& movedAsideFile() const { return _movedAside; }
+
+  // The entries of a store, including pending changes.
+  const std::map<std::string, Value>& entries(const std::string& store);
+  // Sets one entry; pending until commit().
+  void set(const std::string& store, const std::string& key, Value value);
+  // Removes every entry; pending until commit().
+  void removeAll(const std::string& store);
+  // Writes the store's pending changes in one transaction. False (traced) when the
+  // write failed; the changes then stay pending and in memory for the run.
+  bool commit(const std::string& store);
+  bool hasPendingChanges(const std::string& store);
+
+ private:
+  struct Store {
+    std::map<std::string, Value> entries;
+    std::set<std::string> changed;
+    bool cleared = false;  // every stored row goes, even ones that could not be read
+  };
+  struct Statements;
+
+  Store& load(const std::string& store);
+  bool openFile(const std::filesystem::path& file);
+  bool prepare();
+  void openMemory(sqlite3* copyFrom);
+  void moveAside(const std::filesystem::path& file);
+  void close();
+
+  sqlite3* _db = nullptr;
+  std::unique_ptr<Statements> _statements;
+  std::map<std::string, Store> _stores;
+  bool _persistent = false;
+  std::filesystem::path _movedAside;
+};
+
+}  // namespace spider::persistence
