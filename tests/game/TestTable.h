@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameRecord.h"
@@ -16,6 +17,14 @@ namespace spider::game::test {
 // rank letter and suit letter ("9H", "TS", "KC"), face up; a leading '#' for face down.
 // Cards are taken from the deck of the type in creation order, each at most once.
 struct TableSpec {
+  TableSpec(GameType type_, std::vector<std::string> columns_ = {}, std::string stock_ = "",
+            int fullFoundations_ = 0, bool restInStock_ = false)
+      : type(type_),
+        columns(std::move(columns_)),
+        stock(std::move(stock_)),
+        fullFoundations(fullFoundations_),
+        restInStock(restInStock_) {}
+
   GameType type = GameState::TYPE_HARD;
   std::vector<std::string> columns;  // up to ten
   std::string stock;                 // bottom first; the last card is dealt to column 0
