@@ -118,7 +118,8 @@ GameRecord makeRecord(const TableSpec& spec) {
     if (i < spec.fullFoundations) foundation.cards = picker.takeRun();
     record.foundations.push_back(foundation);
   }
-  const std::vector<CardRecord> top = picker.parse(spec.stock);
+  std::vector<CardRecord> top = picker.parse(spec.stock);
+  for (CardRecord& card : top) card.isFaceUp = false;
   if (spec.restInStock) record.stockCards = picker.rest();
   record.stockCards.insert(record.stockCards.end(), top.begin(), top.end());
   return record;

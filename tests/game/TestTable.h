@@ -27,7 +27,7 @@ struct TableSpec {
 
   GameType type = GameState::TYPE_HARD;
   std::vector<std::string> columns;  // up to ten
-  std::string stock;                 // bottom first; the last card is dealt to column 0
+  std::string stock;                 // face down, bottom first; the last is dealt to column 0
   int fullFoundations = 0;           // King-to-Ace runs already on foundations 0, 1, ...
   bool restInStock = false;          // put every unused card face down under the stock
 };
