@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// Desktop stand-ins for push, OS version and address opening.
+#include "native/DesktopDevice.h"
+
+#include <sys/utsname.h>
+
+#include <cstdlib>
+
+#include "base/Trace.h"
+
+namespace spider::native {
+
+void DesktopPushService::onDeviceReady() { trace("push stand-in: device ready"); }
+
+void DesktopPushService::registerForPush(PushListener listener) {
+  _listener = std::move(listener);
+  trace("push stand-in: registration asked; refused: no push service on this machine");
+  _post([this] {
+    if (_listener.onRefused) _listener.onRefused("no push service on this machine");
+  });
+}
+
+void DesktopPushService::clearLocalNotifications() {
+  trace("push stand-in: local notifications cleared (none are kept here)");
+}
+
+std::string DesktopOSVersion::versionAsString() const {
+  struct utsname name {};
+  if (uname(&name) != 0) return "";
+  return name.release;
+}
+
+double DesktopOSVersion::versionAsNumber() const {
+  // "6.1.0-13-amd64" reads as 6.1.
+  std::string text = versionAsString();
+  std::size_t dot = text.find('.');
+  if (dot != std::string::npos) {
+    std::size_t end = text.find_first_not_of("0123456789", dot + 1);
+    text = text.substr(0, end);
+  }
+  char* rest = nullptr;
+  double value = std::strtod(text.c_str(), &rest);
+  return rest == text.c_str() ? 0 : value;
+}
+
+bool DesktopUrlOpener::isSafeUrl(const std::string& url) {
+  static const char* SCHEMES[] = {"https://", "http://", "market://"};
+  bool schemeOk = false;
+  for (const char* scheme : SCHEMES)
+    if (url.rfind(scheme, 0) == 0 && url.size() > std::char_traits<char>::length(scheme)) schemeOk = true;
+  if (!schemeOk || url.size() > 2048) return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+OpenResult DesktopUrlOpener::open(const std::string& url) {
+  OpenResult result;
+  if (!isSafeUrl(url)) {
+    result.detail = "refused: not a well-formed web or store address";
+  } else if (url.rfind("market://", 0) == 0) {
+    result.detail = "not opened: no app store on this machine";
+  } else if (!_launcher) {
+    result.detail = "not opened: no browser available";
+  } else if (_launcher(url)) {
+    result = {true, "opened in the browser"};
+  } else {
+    result.detail = "not opened: the browser could not be started";
+  }
+  // The address is logged without its query, which may carry identifiers.
+  trace("open-url stand-in: " + url.substr(0, url.find('?')) + ": " + result.detail);
+  return result;
+}
+
+}  // namespace spider::native

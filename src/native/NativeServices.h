@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// The set of native services the app talks to, and the desktop set of stand-ins. A phone
+// port builds the same set from its own bridges.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "native/AdService.h"
+#include "native/AnalyticsServices.h"
+#include "native/DesktopDevice.h"
+#include "native/DesktopSharing.h"
+#include "native/DeviceServices.h"
+#include "native/Post.h"
+#include "native/RatingService.h"
+#include "native/SharingService.h"
+
+namespace spider::native {
+
+struct NativeServices {
+  std::unique_ptr<AdService> ads;
+  std::unique_ptr<ShareService> share;
+  std::unique_ptr<SocialService> social;
+  std::unique_ptr<RatingService> rating;
+  std::unique_ptr<AnalyticsService> analytics;
+  std::unique_ptr<SessionAnalyticsService> sessions;
+  std::unique_ptr<AttributionService> attribution;
+  std::unique_ptr<PushService> push;
+  std::unique_ptr<OSVersionService> osVersion;
+  std::unique_ptr<UrlOpener> urls;
+};
+
+// What the desktop offers the stand-ins. Empty functions mean "not available here".
+struct DesktopEnvironment {
+  Post post;                             // required: answers arrive through it
+  std::function<double()> nowMs;         // main clock in milliseconds
+  std::function<double()> wallClockDays; // wall clock in days
+  Clipboard clipboard;
+  DesktopUrlOpener::Launcher browser;
+  bool simulatedIOS = false;
+};
+
+NativeServices makeDesktopServices(const DesktopEnvironment& environment);
+
+}  // namespace spider::native

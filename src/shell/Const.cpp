@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+// Build-time settings and their JSON overrides.
+#include "shell/Const.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/ConstBuild.h"
+
+namespace spider::shell {
+namespace {
+
+enum class Form { Text, Digits, Server, TagList };
+
+struct Setting {
+  const char* name;
+  Form form;
+  std::string Const::*text;
+  std::array<std::string, Const::AD_TAG_COUNT> Const::*tags;
+};
+
+const Setting SETTINGS[] = {
+    {"FB_ID", Form::Digits, &Const::FB_ID, nullptr},
+    {"ANALYTICS_CODE", Form::Text, &Const::ANALYTICS_CODE, nullptr},
+    {"MAT_TRACKER_ID", Form::Text, &Const::MAT_TRACKER_ID, nullptr},
+    {"MAT_TRACKER_KEY", Form::Text, &Const::MAT_TRACKER_KEY, nullptr},
+    {"FLURRY_APP_KEY", Form::Text, &Const::FLURRY_APP_KEY, nullptr},
+    {"bannerTags", Form::TagList, nullptr, &Const::bannerTags},
+    {"fullbannerTags", Form::TagList, nullptr, &Const::fullbannerTags},
+    {"AD_CONFIG_SERVER", Form::Server, &Const::AD_CONFIG_SERVER, nullptr},
+    {"PROMOTION_SERVER", Form::Server, &Const::PROMOTION_SERVER, nullptr},
+    {"PROMOTION_TEST_SERVER", Form::Server, &Const::PROMOTION_TEST_SERVER, nullptr},
+    {"SHARE_SITE", Form::Server, &Const::SHARE_SITE, nullptr},
+    {"STATIC_SERVER", Form::Server, &Const::STATIC_SERVER, nullptr},
+    {"STORE_PUBLISHER", Form::Text, &Const::STORE_PUBLISHER, nullptr},
+};
+
+bool hasControlCharacters(const std::string& text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c == 0x7f) return true;
+  return false;
+}
+
+// A base address: http(s)://host[:port][/path], no query, no blanks.
+bool isServer(const std::string& text) {
+  std::size_t start = text.rfind("https://", 0) == 0 ? 8 : text.rfind("http://", 0) == 0 ? 7 : 0;
+  if (start == 0 || text.size() == start) return false;
+  for (unsigned char c : text)
+    if (c <= 0x20 || c == 0x7f || c == '?' || c == '#') return false;
+  return true;
+}
+
+bool isDigits(const std::string& text) {
+  if (text.empty() || text.size() > 20) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The problem with a text value, or empty when it is fine. An empty text always is
+// (it means "not configured").
+std::string checkText(const std::string& value, Form form) {
+  if (value.empty()) return {};
+  if (hasControlCharacters(value)) return "contains control characters";
+  if (form == Form::Digits && !isDigits(value)) return "must be a number written in digits";
+  if (form == Form::Server && !isServer(value))
+    return "must be a base address starting with http:// or https://, without query";
+  return {};
+}
+
+std::array<std::string, Const::AD_TAG_COUNT> splitTags(const char* text) {
+  std::array<std::string, Const::AD_TAG_COUNT> tags;
+  std::stringstream in(text);
+  std::string part;
+  for (std::size_t i = 0; i < tags.size() && std::getline(in, part, ','); ++i) tags[i] = part;
+  return tags;
+}
+
+}  // namespace
+
+Const Const::buildDefaults() {
+  Const c;
+  c.FB_ID = SPIDER_BUILD_FB_ID;
+  c.ANALYTICS_CODE = SPIDER_BUILD_ANALYTICS_CODE;
+  c.MAT_TRACKER_ID = SPIDER_BUILD_MAT_TRACKER_ID;
+  c.MAT_TRACKER_KEY = SPIDER_BUILD_MAT_TRACKER_KEY;
+  c.FLURRY_APP_KEY = SPIDER_BUILD_FLURRY_APP_KEY;
+  c.bannerTags = splitTags(SPIDER_BUILD_BANNER_TAGS);
+  c.fullbannerTags = splitTags(SPIDER_BUILD_FULLBANNER_TAGS);
+  c.AD_CONFIG_SERVER = SPIDER_BUILD_AD_CONFIG_SERVER;
+  c.PROMOTION_SERVER = SPIDER_BUILD_PROMOTION_SERVER;
+  c.PROMOTION_TEST_SERVER = SPIDER_BUILD_PROMOTION_TEST_SERVER;
+  c.SHARE_SITE = SPIDER_BUILD_SHARE_SITE;
+  c.STATIC_SERVER = SPIDER_BUILD_STATIC_SERVER;
+  c.STORE_PUBLISHER = SPIDER_BUILD_STORE_PUBLISHER;
+  return c;
+}
+
+std::vector<std::string> Const::settingNames() {
+  std::vector<std::string> names;
+  for (const Setting& s : SETTINGS) names.emplace_back(s.name);
+  return names;
+}
+
+std::vector<std::string> Const::applySettings(const nlohmann::json& object) {
+  std::vector<std::string> messages;
+  if (!object.is_object()) {
+    messages.push_back("settings: the file must hold one JSON object; nothing applied");
+    return messages;
+  }
+  for (const auto& [key, value] : object.items()) {
+    const Setting* setting = nullptr;
+    for (const Setting& s : SETTINGS)
+      if (key == s.name) setting = &s;
+    if (!setting) {
+      messages.push_back("settings: unknown key \"" + key + "\" ignored");
+      continue;
+    }
+    std::string prefix = "settings: " + key + " ";
+    if (setting->form == Form::TagList) {
+      if (!value.is_array() || value.size() != AD_TAG_COUNT) {
+        messages.push_back(prefix + "must be a list of " + std::to_string(AD_TAG_COUNT) + " texts; kept the old value");
+        continue;
+      }
+      std::array<std::string, AD_TAG_COUNT> tags;
+      std::string problem;
+      for (std::size_t i = 0; i < AD_TAG_COUNT && problem.empty(); ++i) {
+        if (!value[i].is_string()) problem = "must hold only texts";
+        else problem = checkText(tags[i] = value[i].get<std::string>(), Form::Text);
+      }
+      if (!problem.empty()) {
+        messages.push_back(prefix + problem + "; kept the old value");
+        continue;
+      }
+      this->*(setting->tags) = tags;
+      continue;
+    }
+    if (!value.is_string()) {
+      messages.push_back(prefix + "must be a text; kept the old value");
+      continue;
+    }
+    std::string text = value.get<std::string>();
+    std::string problem = checkText(text, setting->form);
+    if (!problem.empty()) {
+      messages.push_back(prefix + problem + "; kept the old value");
+      continue;
+    }
+    this->*(setting->text) = text;
+  }
+  return messages;
+}
+
+std::vector<std::string> Const::loadSettingsFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {"settings: cannot read \"" + path + "\"; using the built-in settings"};
+  // A settings file is a few hundred bytes; refuse anything absurd before parsing.
+  constexpr std::streamoff MAX_BYTES = 1 << 20;
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  in.seekg(0);
+  if (size < 0 || size > MAX_BYTES) return {"settings: \"" + path + "\" is too large; using the built-in settings"};
+  nlohmann::json object = nlohmann::json::parse(in, nullptr, false);
+  if (object.is_discarded())
+    return {"settings: \"" + path + "\" is not valid JSON; using the built-in settings"};
+  return applySettings(object);
+}
+
+}  // namespace spider::shell
