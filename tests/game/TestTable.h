@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,7 @@ struct Snapshot {
 };
 
 Snapshot snapshot(const GameState& state);
+inline void PrintTo(const Snapshot& s, std::ostream* out) { *out << s.describe(); }
 
 // Counts each card object over stock, columns and foundations, independently of the
 // model's own check: true when all 104 deck cards appear exactly once and nothing else.
