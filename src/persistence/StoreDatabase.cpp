@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdint>
 #include <ctime>
 #include <string_view>
@@ -32,6 +33,29 @@ bool isCorruption(int rc) {
 
 // Runs a statement without results; returns the SQLite result code.
 int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// A read-only connection that needs no lock or journal files, for a file in a directory
+// we cannot write.
+sqlite3* openImmutable(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  static const char* HEX = "0123456789ABCDEF";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += HEX[c >> 4];
+      uri += HEX[c & 15];
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return db;
+}
 
 std::string timeStamp() {
   const std::time_t now = std::time(nullptr);
@@ -109,18 +133,21 @@ bool StoreDatabase::openFile(const std::filesystem::path& file) {
     if (!corrupt && why.empty()) {
       if (sqlite3_db_readonly(_db, "main") == 1) {
         why = "the file is read-only";
-      } else if (exec(_db, "PRAGMA journal_mode=WAL") != SQLITE_OK ||
-                 exec(_db, "PRAGMA synchronous=FULL") != SQLITE_OK ||
-                 exec(_db, "CREATE TABLE IF NOT EXISTS entries (store TEXT NOT NULL, "
+      } else if (exec(_db, "CREATE TABLE IF NOT EXISTS entries (store TEXT NOT NULL, "
                            "name TEXT NOT NULL, value BLOB NOT NULL, "
                            "PRIMARY KEY (store, name)) WITHOUT ROWID") != SQLITE_OK) {
         why = sqlite3_errmsg(_db);
         corrupt = isCorruption(sqlite3_errcode(_db));
       } else if (!prepare()) {
-        // A database whose table is not ours is set aside like a damaged one.
+        // A database whose table is not ours is set aside like a damaged one, before
+        // anything below changes its header.
         why = std::string("unexpected layout: ") + sqlite3_errmsg(_db);
         corrupt = true;
       } else {
+        // Write-ahead logging keeps commits small; without it the rollback journal is
+        // just as safe, so a refusal is not an error.
+        exec(_db, "PRAGMA journal_mode=WAL");
+        exec(_db, "PRAGMA synchronous=FULL");
         return true;
       }
     }
@@ -133,9 +160,9 @@ bool StoreDatabase::openFile(const std::filesystem::path& file) {
     }
     say("cannot write " + file.string() + " (" + why +
         "); stores are kept in memory for this run and changes will not survive it");
-    sqlite3* readable = corrupt ? nullptr : _db;
-    _statements.reset();
-    _db = nullptr;
+    close();
+    // Keep what the unwritable file holds, so the player still finds it this run.
+    sqlite3* readable = corrupt ? nullptr : openImmutable(file);
     openMemory(readable);
     if (readable) sqlite3_close(readable);
     return false;
@@ -177,7 +204,6 @@ void StoreDatabase::openMemory(sqlite3* copyFrom) {
   }
   sqlite3_extended_result_codes(_db, 1);
   if (copyFrom) {
-    // Keep what the unwritable file holds, so the player still finds it this run.
     if (sqlite3_backup* backup = sqlite3_backup_init(_db, "main", copyFrom, "main")) {
       sqlite3_backup_step(backup, -1);
       sqlite3_backup_finish(backup);

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// Per-difficulty statistics: the record of wins, the started counts and bad records.
+#include "persistence/StatisticsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestDir.h"
+#include "base/Trace.h"
+
+namespace spider::persistence {
+namespace {
+
+void storeText(StoreDatabase& db, const Value& data) {
+  LocalStorage(db).saveObject(StatisticsManager::STORE_NAME, {{"data", data}});
+}
+
+TEST(StatisticsManagerTest, WinsReplaceOnlyWhatTheyBeat) {
+  StoreDatabase db;
+  LocalStorage storage(db);
+  StatisticsManager stats(storage);
+  stats.processEndOfGame(1, 900, 300, 120);
+  EXPECT_EQ(stats.bestScoreEasy, 900);
+  EXPECT_EQ(stats.bestTimeEasy, 300);
+  EXPECT_EQ(stats.bestMovesEasy, 120);
+  EXPECT_EQ(stats.numVictoriesEasy, 1);
+
+  stats.processEndOfGame(1, 1000, 400, 130);  // better score, worse time and moves
+  EXPECT_EQ(stats.bestScoreEasy, 1000);
+  EXPECT_EQ(stats.bestTimeEasy, 300);
+  EXPECT_EQ(stats.bestMovesEasy, 120);
+
+  stats.processEndOfGame(1, 1000, 300, 119);  // equal time and score stay, fewer moves win
+  EXPECT_EQ(stats.bestTimeEasy, 300);
+  EXPECT_EQ(stats.bestMovesEasy, 119);
+  EXPECT_EQ(stats.numVictoriesEasy, 3);
+
+  stats.processEndOfGame(3, 50, 1000, 500);
+  EXPECT_EQ(stats.numVictoriesHard, 1);
+  EXPECT_EQ(stats.bestTimeHard, 1000);
+  EXPECT_EQ(stats.numVictoriesNormal, 0);
+
+  const Value before = stats.toJson();
+  stats.processEndOfGame(4, 99999, 1, 1);
+  stats.incrementGameStarted(0);
+  EXPECT_EQ(stats.toJson(), before);
+
+  // Every win was saved.
+  StatisticsManager reloaded(storage);
+  EXPECT_EQ(reloaded.toJson(), before);
+}
+
+TEST(StatisticsManagerTest, StartedGamesAreSavedAtOnce) {
+  testing::TestDir dir;
+  {
+    StoreDatabase db(dir.path());
+    LocalStorage storage(db);
+    StatisticsManager stats(storage);
+    for (int i = 0; i < 3; ++i) stats.incrementGameStarted(2);
+    stats.incrementGameStarted(3);
+  }  // closed without a win
+  StoreDatabase db(dir.path());
+  LocalStorage storage(db);
+  StatisticsManager stats(storage);
+  EXPECT_EQ(stats.totalGamesNormal, 3);
+  EXPECT_EQ(stats.totalGamesHard, 1);
+  EXPECT_EQ(stats.totalGamesEasy, 0);
+}
+
+TEST(StatisticsManagerTest, ClearZeroesAndSaves) {
+  StoreDatabase db;
+  LocalStorage storage(db);
+  StatisticsManager stats(storage);
+  stats.processEndOfGame(2, 10, 20, 30);
+  stats.clear();
+  EXPECT_EQ(stats.numVictoriesNormal, 0);
+  StatisticsManager reloaded(storage);
+  const Value record = reloaded.toJson();
+  for (const auto& [key, value] : record.items()) EXPECT_EQ(value, 0) << key;
+}
+
+TEST(StatisticsManagerTest, RecordHoldsExactlyTheFifteenKeys) {
+  StoreDatabase db;
+  LocalStorage storage(db);
+  StatisticsManager stats(storage);
+  stats.incrementGameStarted(1);
+  const Value stored = Value::parse(storage.getDataObject(StatisticsManager::STORE_NAME).at("data").get<std::string>());
+  std::vector<std::string> keys;
+  for (const auto& item : stored.items()) keys.push_back(item.key());
+  const std::vector<std::string> expected = {
+      "bestMovesEasy",    "bestMovesHard",    "bestMovesNormal",  "bestScoreEasy",    "bestScoreHard",
+      "bestScoreNormal",  "bestTimeEasy",     "bestTimeHard",     "bestTimeNormal",   "numVictoriesEasy",
+      "numVictoriesHard", "numVictoriesNormal", "totalGamesEasy", "totalGamesHard",   "totalGamesNormal"};
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(stored.at("totalGamesEasy"), 1);
+}
+
+TEST(StatisticsManagerTest, BadRecordsLoadAsZero) {
+  struct Case {
+    const char* name;
+    Value data;
+    std::int32_t bestScoreEasy;  // what survives of the record
+    std::int32_t bestMovesHard;
+    const char* traced;
+  };
+  const std::vector<Case> cases = {
+      {"missing key", R"({"bestScoreEasy": 900})", 900, 0, ""},
+      {"not JSON", "{\"bestScoreEasy\": 9", 0, 0, "not valid JSON"},
+      {"not an object", "[900]", 0, 0, "not an object"},
+      {"data not text", 42, 0, 0, "not a text"},
+      {"text number", R"({"bestScoreEasy": "900", "bestMovesHard": 5})", 0, 5, "bestScoreEasy is not a count"},
+      {"negative", R"({"bestScoreEasy": 900, "bestMovesHard": -5})", 900, 0, "bestMovesHard is not a count"},
+      {"huge", R"({"bestScoreEasy": 1e30, "bestMovesHard": 4294967296})", 0, 0, "is not a count"},
+      {"fraction", R"({"bestScoreEasy": 900.7, "bestMovesHard": 3})", 900, 3, ""},
+      {"null", R"({"bestScoreEasy": null, "bestMovesHard": 3})", 0, 3, "bestScoreEasy is not a count"},
+  };
+  for (const Case& c : cases) {
+    StoreDatabase db;
+    storeText(db, c.data);
+    LocalStorage storage(db);
+    TraceCapture log;
+    StatisticsManager stats(storage);
+    EXPECT_EQ(stats.bestScoreEasy, c.bestScoreEasy) << c.name;
+    EXPECT_EQ(stats.bestMovesHard, c.bestMovesHard) << c.name;
+    EXPECT_EQ(stats.numVictoriesNormal, 0) << c.name;
+    if (*c.traced) {
+      EXPECT_TRUE(log.contains(c.traced)) << c.name << ": " << log.text();
+    } else {
+      EXPECT_EQ(log.text(), "") << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace spider::persistence
