@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// Packs named drawings into texture atlases and writes each one as PNG + JSON per scale.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace spider::tools {
+
+// One named picture. Sizes are in 1x pixels; the drawing gets a context already scaled
+// to the output scale, so it always draws in 1x units.
+struct Sprite {
+    std::string name;
+    int w = 0;
+    int h = 0;
+    std::function<void(cairo_t*, double scale)> draw;
+    // Opaque pictures that get stretched repeat their edge pixels into the padding so
+    // that filtering never blends in the transparent gap.
+    bool extrudeEdges = false;
+};
+
+struct AtlasSpec {
+    std::string name;
+    std::vector<Sprite> sprites;
+};
+
+struct Placement {
+    int x = 0, y = 0;
+};
+
+constexpr int ATLAS_PADDING = 2;
+constexpr int ATLAS_MAX_SIDE_1X = 1024;  // so the 2x page stays within 2048
+
+// Shelf packing in 1x units; throws std::runtime_error when a sprite does not fit.
+std::vector<Placement> packSprites(const std::vector<Sprite>& sprites, int maxSide,
+                                   int& atlasW, int& atlasH);
+
+// Draws and writes "<dir>/<name>.png" and "<dir>/<name>.json" at the given scale.
+void writeAtlas(const AtlasSpec& spec, const std::string& dir, int scale);
+
+// Draws one sprite alone into a new surface of its size at the scale.
+cairo_surface_t* renderSprite(const Sprite& sprite, int scale);
+
+}  // namespace spider::tools

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// The in-game menu: its opening button, the bar and the five icon buttons. Captions are
+// drawn by the game over the lower third of each button, so the icons keep to the top.
+#include "MenuArt.h"
+
+#include <cmath>
+
+#include "Paint.h"
+#include "TableArt.h"
+
+namespace spider::tools {
+
+namespace {
+
+// The icon area: the upper 0.68 of a button.
+constexpr double ICON_CX = MENU_BUTTON_W / 2.0;
+constexpr double ICON_CY = MENU_BUTTON_H * 0.68 / 2 + 2;
+
+void whiteStroke(cairo_t* cr, double width) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void drawOpenButton(cairo_t* cr) {
+    const double w = 60, h = 42;
+    roundedRect(cr, 1, 3, w - 2, h - 6, 8);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.14);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        double y = h / 2 - 8 + i * 8;
+        cairo_move_to(cr, w / 2 - 12, y);
+        cairo_line_to(cr, w / 2 + 12, y);
+    }
+    whiteStroke(cr, 3.2);
+}
+
+void drawBar(cairo_t* cr) {
+    const double w = MENU_BAR_W, h = MENU_BAR_H;
+    roundedRect(cr, 1, 1, w - 2, h - 2, 14);
+    cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(pat, 0, 0.16, 0.2, 0.26, 0.94);
+    cairo_pattern_add_color_stop_rgba(pat, 1, 0.08, 0.1, 0.14, 0.94);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.28);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void buttonTile(cairo_t* cr) {
+    roundedRect(cr, 5, 5, MENU_BUTTON_W - 10, MENU_BUTTON_H - 10, 10);
+    cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, MENU_BUTTON_H);
+    cairo_pattern_add_color_stop_rgba(pat, 0, 1, 1, 1, 0.16);
+    cairo_pattern_add_color_stop_rgba(pat, 1, 1, 1, 1, 0.05);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void iconNewGame(cairo_t* cr) {
+    const double cx = ICON_CX, cy = ICON_CY;
+    for (int i = 0; i < 2; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, cx - 4 + i * 8, cy);
+        cairo_rotate(cr, (i ? 0.18 : -0.18));
+        roundedRect(cr, -9, -12.5, 18, 25, 2.5);
+        cairo_set_source_rgba(cr, 1, 1, 1, i ? 1.0 : 0.55);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.1, 0.14, 0.2, 1);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    // A spark in the front card: a fresh deal.
+    cairo_save(cr);
+    cairo_translate(cr, cx + 4.5, cy + 0.5);
+    cairo_move_to(cr, 0, -7);
+    for (int i = 1; i <= 8; ++i) {
+        double a = -M_PI / 2 + i * M_PI / 4, r = i % 2 ? 2.2 : 7;
+        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.85, 0.2, 0.2);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void iconUndo(cairo_t* cr) {
+    const double cx = ICON_CX, cy = ICON_CY + 2;
+    cairo_arc(cr, cx + 2, cy, 11, -M_PI * 0.95, M_PI * 0.55);
+    whiteStroke(cr, 4);
+    double a = -M_PI * 0.95, tx = cx + 2 + 11 * std::cos(a), ty = cy + 11 * std::sin(a);
+    cairo_move_to(cr, tx - 7, ty - 1);
+    cairo_line_to(cr, tx + 6, ty - 5);
+    cairo_line_to(cr, tx + 2, ty + 8);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+void iconHome(cairo_t* cr) {
+    const double cx = ICON_CX, cy = ICON_CY + 1;
+    cairo_move_to(cr, cx - 15, cy - 1);
+    cairo_line_to(cr, cx, cy - 14);
+    cairo_line_to(cr, cx + 15, cy - 1);
+    whiteStroke(cr, 3.5);
+    cairo_move_to(cr, cx - 10, cy - 4);
+    cairo_line_to(cr, cx - 10, cy + 13);
+    cairo_line_to(cr, cx + 10, cy + 13);
+    cairo_line_to(cr, cx + 10, cy - 4);
+    whiteStroke(cr, 3.5);
+    cairo_rectangle(cr, cx - 3.5, cy + 4, 7, 9);
+    cairo_fill(cr);
+}
+
+void iconHelp(cairo_t* cr) {
+    const double cx = ICON_CX, cy = ICON_CY;
+    cairo_arc(cr, cx, cy, 15, 0, 2 * M_PI);
+    whiteStroke(cr, 3);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    drawText(cr, Font{"DejaVu Sans", true, 22}, "?", cx, cy, Align::Center);
+}
+
+void iconConfig(cairo_t* cr) {
+    const double cx = ICON_CX, cy = ICON_CY;
+    const int teeth = 8;
+    cairo_new_path(cr);
+    for (int i = 0; i < teeth * 4; ++i) {
+        double a = i * 2 * M_PI / (teeth * 4);
+        double r = (i % 4 < 2) ? 15.5 : 11.5;
+        double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, 5, 2 * M_PI, 0);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+Sprite menuButton(const char* name, void (*icon)(cairo_t*)) {
+    return {name, MENU_BUTTON_W, MENU_BUTTON_H, [icon](cairo_t* cr, double) {
+                buttonTile(cr);
+                icon(cr);
+            }};
+}
+
+}  // namespace
+
+std::vector<Sprite> gameMenuSprites() {
+    return {
+        {"game_menu_btn", 60, 42, [](cairo_t* cr, double) { drawOpenButton(cr); }},
+        {"game_menu_bkg", MENU_BAR_W, MENU_BAR_H, [](cairo_t* cr, double) { drawBar(cr); }},
+        menuButton("game_menu_btn_newGame", iconNewGame),
+        menuButton("game_menu_btn_undo", iconUndo),
+        menuButton("game_menu_btn_home", iconHome),
+        menuButton("game_menu_btn_help", iconHelp),
+        menuButton("game_menu_btn_config", iconConfig),
+    };
+}
+
+}  // namespace spider::tools

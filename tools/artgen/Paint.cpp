@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// Small drawing helpers over cairo shared by all the art.
+#include "Paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace spider::tools {
+
+Rgb hex(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+}
+
+Rgb mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Rgb lighten(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
+Rgb darken(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
+
+void setColor(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void fillStroke(cairo_t* cr, Rgb fill, Rgb stroke, double lineWidth, double alpha) {
+    setColor(cr, fill, alpha);
+    cairo_fill_preserve(cr);
+    setColor(cr, stroke, alpha);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
+static void selectFont(cairo_t* cr, const Font& font) {
+    cairo_select_font_face(cr, font.family, CAIRO_FONT_SLANT_NORMAL,
+                           font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, font.size);
+}
+
+double textWidth(cairo_t* cr, const Font& font, const std::string& text) {
+    cairo_save(cr);
+    selectFont(cr, font);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_restore(cr);
+    return ext.width;
+}
+
+// Places the text's ink box by the alignment and the cap height of the face, so that
+// digits and capitals of different fonts line up the same way.
+static void placeText(cairo_t* cr, const Font& font, const std::string& text, double x,
+                      double cy, Align align, double maxWidth, bool fill) {
+    cairo_save(cr);
+    selectFont(cr, font);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_text_extents_t cap;
+    cairo_text_extents(cr, "H", &cap);
+    double squeeze = 1.0;
+    if (maxWidth > 0 && ext.width > maxWidth) squeeze = maxWidth / ext.width;
+    double w = ext.width * squeeze;
+    double left = align == Align::Left ? x : align == Align::Center ? x - w / 2 : x - w;
+    double baseline = cy - (cap.y_bearing / 2);  // y_bearing is negative: cap top
+    cairo_translate(cr, left, baseline);
+    cairo_scale(cr, squeeze, 1.0);
+    cairo_move_to(cr, -ext.x_bearing, 0);
+    if (fill) {
+        cairo_show_text(cr, text.c_str());
+    } else {
+        cairo_text_path(cr, text.c_str());
+    }
+    cairo_restore(cr);
+}
+
+void drawText(cairo_t* cr, const Font& font, const std::string& text, double x, double cy,
+              Align align, double maxWidth) {
+    placeText(cr, font, text, x, cy, align, maxWidth, true);
+}
+
+void textPath(cairo_t* cr, const Font& font, const std::string& text, double x, double cy,
+              Align align, double maxWidth) {
+    placeText(cr, font, text, x, cy, align, maxWidth, false);
+}
+
+}  // namespace spider::tools

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// artgen: draws every texture atlas of the game at 1x and 2x, and the splash picture.
+//   spider_artgen --out ASSET_DIR
+#include <cairo.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#ifdef SPIDER_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+#include "Atlas.h"
+#include "CardBacks.h"
+#include "CardFaces.h"
+#include "MenuArt.h"
+#include "Splash.h"
+#include "TableArt.h"
+
+namespace fs = std::filesystem;
+using namespace spider::tools;
+
+namespace {
+
+std::vector<AtlasSpec> allAtlases() {
+    std::vector<AtlasSpec> atlases;
+    AtlasSpec cards{"cards", cardFaceSprites()};
+    for (Sprite& s : cardBackSprites()) cards.sprites.push_back(std::move(s));
+    atlases.push_back(std::move(cards));
+    AtlasSpec table{"table", tablePieceSprites()};
+    for (Sprite& s : gameMenuSprites()) table.sprites.push_back(std::move(s));
+    atlases.push_back(std::move(table));
+    atlases.push_back({"background", tableBackgroundSprites()});
+    return atlases;
+}
+
+void checkUniqueNames(const std::vector<AtlasSpec>& atlases) {
+    std::set<std::string> seen;
+    for (const AtlasSpec& a : atlases)
+        for (const Sprite& s : a.sprites)
+            if (!seen.insert(s.name).second) throw std::runtime_error("region name used twice: " + s.name);
+}
+
+int run(const fs::path& out) {
+    auto start = std::chrono::steady_clock::now();
+    std::vector<AtlasSpec> atlases = allAtlases();
+    checkUniqueNames(atlases);
+    size_t regions = 0;
+    for (int scale : {1, 2}) {
+        fs::path dir = out / "textures" / (std::to_string(scale) + "x");
+        fs::create_directories(dir);
+        for (const AtlasSpec& a : atlases) {
+            writeAtlas(a, dir.string(), scale);
+            if (scale == 1) regions += a.sprites.size();
+        }
+        fs::path splashDir = out / "splash" / (std::to_string(scale) + "x");
+        fs::create_directories(splashDir);
+        writeSplash((splashDir / "splash.png").string(), scale);
+    }
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("artgen: %zu atlases, %zu regions per scale, in %.2f s\n", atlases.size(), regions, secs);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path out;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+            out = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: %s --out ASSET_DIR\n", argv[0]);
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: %s --out ASSET_DIR\n", argv[0]);
+        return 2;
+    }
+    int rc = 1;
+    try {
+        rc = run(out);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        rc = 1;
+    }
+    // Release cairo's and fontconfig's caches so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+#ifdef SPIDER_HAVE_FONTCONFIG
+    FcFini();
+#endif
+    return rc;
+}
