@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The command line of the `spider` program, parsed into one struct.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace spider::app {
+
+struct AppOptions {
+  std::string dataDir;       // --data-dir, else $XDG_DATA_HOME/spider-tarvenko, else ~/.local/share/...
+  std::string lang;          // --lang CODE; empty = from LANGUAGE / LANG
+  std::string settingsFile;  // --settings FILE; empty = built-in settings only
+  int width = 1280;          // --size WxH (or the --device preset)
+  int height = 800;
+  int dpi = 160;                 // --dpi N (or the --device preset)
+  std::string device;            // --device android-phone|android-tablet|iphone|ipad; empty = none given
+  std::optional<std::uint32_t> seed;  // --seed N
+  bool headless = false;         // --headless
+  std::string script;            // --script FILE, "-" = standard input; empty = none
+  bool demo = false;             // --demo
+  std::string assetsDir;         // --assets DIR, else <dir of the executable>/assets
+  bool muted = false;            // --mute: no audio device even in a window
+  bool help = false;             // --help
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // empty when the command line was good
+  bool ok() const { return error.empty(); }
+};
+
+// Parses argv[1..]; environment lookups (data dir, language) use the given values.
+ParseResult parseCommandLine(const std::vector<std::string>& args, const std::string& executablePath,
+                             const std::string& xdgDataHome, const std::string& home);
+std::string usage();
+
+}  // namespace spider::app

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The `spider` program: reads the command line, opens a window or the headless backend,
+// then runs the demo or the game, optionally under an automation script.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/Demo.h"
+#include "app/GameEntry.h"
+#include "engine/Automation.h"
+#include "engine/Engine.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Loop.h"
+#include "platform/WindowBackend.h"
+
+namespace {
+using namespace spider;
+
+std::string env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+std::string executablePath(const char* argv0) {
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n > 0) return std::string(buf, static_cast<std::size_t>(n));
+  return argv0;
+}
+
+// Runs a script in a window: the loop keeps drawing while the next line is awaited.
+int runWindowScript(engine::Engine& engine, engine::Automation& automation, std::istream& in, int fd) {
+  int n = 0;
+  std::string line;
+  while (!automation.quitRequested() && !engine.quitRequested()) {
+    if (fd >= 0) platform::runWindow(engine, -1, fd);
+    if (engine.quitRequested() || !std::getline(in, line)) break;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    automation.runLine(line, ++n);
+    platform::runWindow(engine, 0);
+  }
+  return automation.failures() > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const app::ParseResult parsed = app::parseCommandLine(args, executablePath(argv[0]), env("XDG_DATA_HOME"), env("HOME"));
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "spider: %s\n%s", parsed.error.c_str(), app::usage().c_str());
+    return 2;
+  }
+  const app::AppOptions& o = parsed.options;
+  if (o.help) {
+    std::fputs(app::usage().c_str(), stdout);
+    return 0;
+  }
+
+  std::unique_ptr<engine::Backend> backend;
+  platform::HeadlessBackend* headless = nullptr;
+  if (o.headless) {
+    auto h = std::make_unique<platform::HeadlessBackend>(o.width, o.height);
+    headless = h.get();
+    backend = std::move(h);
+  } else {
+    std::string error;
+    backend = platform::WindowBackend::create("Spider Tarvenko", o.width, o.height, o.muted, error);
+    if (!backend) {
+      std::fprintf(stderr, "spider: %s (use --headless --script FILE without a display)\n", error.c_str());
+      return 1;
+    }
+  }
+  engine::Engine engine(*backend);
+
+  std::unique_ptr<platform::HeadlessHost> headlessHost;
+  std::unique_ptr<platform::WindowHost> windowHost;
+  engine::ScriptHost* host = nullptr;
+  if (headless) {
+    headlessHost = std::make_unique<platform::HeadlessHost>(engine, *headless);
+    host = headlessHost.get();
+  } else {
+    windowHost = std::make_unique<platform::WindowHost>(engine);
+    host = windowHost.get();
+  }
+
+  std::unique_ptr<engine::Automation> automation;
+  std::ifstream scriptFile;
+  std::istream* script = nullptr;
+  if (!o.script.empty()) {
+    if (o.script == "-") {
+      script = &std::cin;
+    } else {
+      scriptFile.open(o.script);
+      if (!scriptFile) {
+        std::fprintf(stderr, "spider: cannot read the script %s\n", o.script.c_str());
+        return 2;
+      }
+      script = &scriptFile;
+    }
+    automation = std::make_unique<engine::Automation>(engine, *host, std::cout);
+  }
+
+  app::AppContext context{engine, automation.get(), o.assetsDir, {}};
+  context.run = [&]() -> int {
+    if (automation) {
+      if (headless) return automation->run(*script);
+      return runWindowScript(engine, *automation, *script, o.script == "-" ? STDIN_FILENO : -1);
+    }
+    platform::runWindow(engine, -1);
+    return 0;
+  };
+
+  if (o.demo) {
+    app::DemoTable demo(engine, o.assetsDir);
+    demo.startAnimation();
+    return context.run();
+  }
+  return app::runGame(o, context);
+}

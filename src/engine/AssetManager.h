@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// Loads the "textures" and "sounds" directories of the asset root a little each frame,
+// reporting progress 0..1, then hands out texture regions and sounds by name. Missing or
+// broken files give a trace line and a magenta stand-in, never a failure.
+//   textures/1x/<atlas>.png + <atlas>.json, textures/2x/... (double pixels, "scale": 2),
+//   loose textures/<1x|2x>/<name>.png are one region each; sounds/<Name>.wav.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Texture.h"
+
+namespace spider::engine {
+
+class Engine;
+
+class AssetManager {
+ public:
+  // `scaleFactor` chooses the texture set: 2x above 1.5, else 1x.
+  AssetManager(Engine& engine, std::string root, double scaleFactor = 1);
+  ~AssetManager();
+
+  const std::string& root() const { return _root; }
+  double textureScale() const { return _textureScale; }
+
+  // Queues a directory of the root ("textures" or "sounds").
+  void enqueue(const std::string& directory);
+  // Starts loading the queue; onProgress gets increasing ratios over several frames and
+  // finally exactly 1. An empty queue reports 1 on the next frame.
+  void loadQueue(std::function<void(double ratio)> onProgress);
+  bool isLoading() const { return _loading; }
+  // Loads everything queued now, without frames (tools, tests).
+  void loadQueueNow();
+
+  bool hasTexture(const std::string& name) const;
+  // The region of that name; a magenta stand-in (and one trace line) when unknown.
+  TextureRegion getTexture(const std::string& name);
+  std::vector<std::string> textureNames(const std::string& prefix = "") const;
+  bool hasSound(const std::string& name) const;
+  std::vector<std::string> soundNames() const;
+  std::size_t textureBytes() const;
+
+ private:
+  struct Job {
+    enum Kind { Atlas, LooseImage, Sound } kind;
+    std::string path;
+  };
+  void scan(const std::string& directory);
+  void runJob(const Job& job);
+  void loadAtlas(const std::string& jsonPath);
+  void loadLooseImage(const std::string& pngPath);
+  bool step();
+
+  Engine& _engine;
+  std::string _root;
+  double _textureScale;
+  std::vector<std::string> _queue;
+  std::vector<Job> _jobs;
+  std::size_t _done = 0;
+  bool _loading = false;
+  std::function<void(double)> _onProgress;
+  std::map<std::string, TextureRegion> _regions;
+  std::map<std::string, TextureRegion> _placeholders;
+  std::vector<std::shared_ptr<Texture>> _textures;
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace spider::engine

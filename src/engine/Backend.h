@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The seam between the engine and a platform: drawing, fonts, audio, images, time and
+// input. src/platform implements it twice (an SDL window and a headless offscreen
+// surface); nothing above it knows which one runs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Bitmap.h"
+#include "engine/Geometry.h"
+
+namespace spider::engine {
+
+// A texture living in the renderer; the engine only holds it.
+class NativeTexture {
+ public:
+  virtual ~NativeTexture() = default;
+};
+
+enum class BlendMode { Normal, None, Add };
+
+// One quad in output pixels. Corners: 0 top-left, 1 top-right, 2 bottom-left,
+// 3 bottom-right of the source rectangle (after any transform).
+struct DrawQuad {
+  const NativeTexture* texture = nullptr;  // null: a solid quad
+  Rect source;                             // texture pixels
+  Point corners[4];
+  Color colors[4] = {WHITE, WHITE, WHITE, WHITE};
+  double alpha = 1;
+  BlendMode blend = BlendMode::Normal;
+  bool smoothing = true;
+  // Hints the renderer may use to take a faster path.
+  bool axisAligned = true;   // corners 0 and 3 span the rectangle (a negative span flips)
+  bool uniformColor = true;  // all four colours equal
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  // Uploads pixels; null when the renderer cannot make the texture.
+  virtual std::unique_ptr<NativeTexture> createTexture(const Bitmap& pixels) = 0;
+  // Replaces the pixels of an existing texture of the same size (restore after a loss).
+  virtual bool updateTexture(NativeTexture& texture, const Bitmap& pixels) = 0;
+  virtual void beginFrame(Color clear) = 0;
+  virtual void draw(const DrawQuad& quad) = 0;
+  virtual void endFrame() = 0;
+  // Asks the renderer to keep a copy of the next finished frame (a window's buffer is
+  // gone once shown); offscreen renderers always have it.
+  virtual void keepNextFrame() {}
+  // Copies the last finished frame (for a window: the one kept after keepNextFrame()).
+  virtual bool readFrame(Bitmap& out) = 0;
+};
+
+// One opened font at one pixel size.
+class FontFace {
+ public:
+  virtual ~FontFace() = default;
+  virtual int ascent() const = 0;      // pixels above the baseline
+  virtual int lineHeight() const = 0;  // recommended distance between baselines
+  // Width in pixels of a UTF-8 run laid out on one line (kerning included).
+  virtual int measure(const std::string& utf8) const = 0;
+  // Draws a UTF-8 run with its top-left at (x, y) into `into`, blending over what is there.
+  virtual void draw(const std::string& utf8, Color color, Bitmap& into, int x, int y) const = 0;
+};
+
+class FontSystem {
+ public:
+  virtual ~FontSystem() = default;
+  // Null (with `error` set) when the file is missing or not a font.
+  virtual std::unique_ptr<FontFace> open(const std::string& path, int pixelSize, std::string& error) = 0;
+};
+
+// A decoded sound effect (or, for music, the path the device streams from).
+class SoundClip {
+ public:
+  virtual ~SoundClip() = default;
+};
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  // False when there is no audio device: everything below then does nothing, cleanly.
+  virtual bool available() const = 0;
+  virtual std::unique_ptr<SoundClip> load(const std::string& path, std::string& error) = 0;
+  virtual void play(const SoundClip& clip, double volume) = 0;
+  // One music track at a time; a new one replaces the old.
+  virtual void playMusic(const std::string& path, bool loop, double volume) = 0;
+  virtual void stopMusic() = 0;
+};
+
+enum class TouchPhase { Began, Moved, Ended };
+enum class Key { Back, Menu };
+
+// Where a backend delivers input; the Engine implements it.
+class InputSink {
+ public:
+  virtual ~InputSink() = default;
+  virtual void onTouch(int id, TouchPhase phase, double stageX, double stageY) = 0;
+  virtual void onKey(Key key) = 0;
+  virtual void onActivate() = 0;
+  virtual void onDeactivate() = 0;
+  virtual void onResize(double stageWidth, double stageHeight, double contentScale) = 0;
+  // The renderer dropped its textures; they must be uploaded again.
+  virtual void onTexturesLost() = 0;
+  virtual void onQuit() = 0;
+  // The window was uncovered or resized: draw even though nothing changed.
+  virtual void onExposed() = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual Renderer& renderer() = 0;
+  virtual FontSystem& fonts() = 0;
+  virtual AudioDevice& audio() = 0;
+
+  virtual Size stageSize() const = 0;       // stage units (points)
+  virtual double contentScale() const = 0;  // output pixels per stage unit
+  virtual bool isHeadless() const = 0;
+
+  // Seconds on the one clock: real in a window, virtual in headless mode.
+  virtual double now() const = 0;
+  // Delivers pending input; never blocks.
+  virtual void pollEvents(InputSink& sink) = 0;
+  // Sleeps until input arrives or `seconds` pass (headless: returns at once).
+  virtual void waitForEvents(double seconds) = 0;
+
+  virtual bool decodeImage(const std::string& path, Bitmap& out, std::string& error) = 0;
+  virtual bool writePng(const Bitmap& pixels, const std::string& path, std::string& error) = 0;
+};
+
+}  // namespace spider::engine

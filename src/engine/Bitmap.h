@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// Pixels in memory: RGBA, 8 bits a channel, straight alpha, rows top to bottom.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace spider::engine {
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+
+  Bitmap() = default;
+  Bitmap(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+
+  bool isEmpty() const { return width <= 0 || height <= 0; }
+  std::uint8_t* at(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+  const std::uint8_t* at(int x, int y) const {
+    return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+  }
+  void fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+      rgba[i] = r;
+      rgba[i + 1] = g;
+      rgba[i + 2] = b;
+      rgba[i + 3] = a;
+    }
+  }
+};
+
+}  // namespace spider::engine

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// The engine context handed to everything that draws: the stage, the clocks, the bus,
+// textures, text, audio and async file reads, over one backend. One frame does input,
+// timers, tweens and file completions, and draws only when something changed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Backend.h"
+#include "engine/Event.h"
+#include "engine/FileRead.h"
+#include "engine/Juggler.h"
+#include "engine/Stage.h"
+#include "engine/TextLayout.h"
+#include "engine/Texture.h"
+
+namespace spider::engine {
+
+class Engine : public InputSink {
+ public:
+  explicit Engine(Backend& backend);
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Backend& backend() { return _backend; }
+  Stage& stage() { return *_stage; }
+  // Tweens and delayed/repeating calls of the screens; paused while the engine is stopped.
+  Juggler& juggler() { return _juggler; }
+  // Calls that must run even while stopped (the 50 ms restart after activation).
+  Juggler& timers() { return _timers; }
+  EventBus& bus() { return _bus; }
+  // "activate" and "deactivate" from the window (focus, minimise) or the script.
+  EventDispatcher& app() { return _app; }
+  GraphicsContext& graphics() { return *_graphics; }
+  TextSystem& text() { return *_text; }
+  Audio& audio() { return *_audio; }
+  double contentScale() const { return _backend.contentScale(); }
+
+  // Stops and restarts rendering and the juggler (application in the background).
+  void start();
+  void stop();
+  bool isRunning() const { return _running; }
+
+  // One frame of `seconds`: input, timers, juggler, file completions, frame tasks,
+  // "enterFrame", then a draw if anything changed.
+  void advanceFrame(double seconds);
+  // Draws now, changed or not (screenshots).
+  void renderNow();
+  // Seconds the engine clock has advanced.
+  double time() const { return _time; }
+  std::uint64_t framesDrawn() const { return _framesDrawn; }
+  int lastDrawCalls() const { return _lastDrawCalls; }
+  // Seconds the loop may sleep before it has work again (0 = work now).
+  double idleFor() const;
+  void requestRedraw() { _stage->setNeedsRedraw(); }
+
+  // Reads a file and calls back on a later frame, never inside this call. More than
+  // maxBytes fails with TooLarge; a missing file with NotFound.
+  void readFileAsync(const std::string& path, std::size_t maxBytes, FileReadCallback callback);
+  // Runs fn once a frame while it returns true (loading work spread over frames).
+  void addFrameTask(std::function<bool()> fn);
+
+  bool quitRequested() const { return _quit; }
+  void requestQuit() { _quit = true; }
+
+  // InputSink: what the backend reports.
+  void onTouch(int id, TouchPhase phase, double stageX, double stageY) override;
+  void onKey(Key key) override;
+  void onActivate() override;
+  void onDeactivate() override;
+  void onResize(double stageWidth, double stageHeight, double contentScale) override;
+  void onTexturesLost() override;
+  void onQuit() override { _quit = true; }
+  void onExposed() override { requestRedraw(); }
+
+ private:
+  struct PendingRead {
+    std::string path;
+    std::size_t maxBytes;
+    FileReadCallback callback;
+    std::uint64_t frameQueued;
+  };
+  Backend& _backend;
+  std::unique_ptr<GraphicsContext> _graphics;
+  std::unique_ptr<TextSystem> _text;
+  std::unique_ptr<Audio> _audio;
+  EventBus _bus;
+  EventDispatcher _app;
+  Juggler _juggler;
+  Juggler _timers;
+  std::unique_ptr<Stage> _stage;
+  std::vector<PendingRead> _reads;
+  std::vector<std::function<bool()>> _tasks;
+  std::uint64_t _frame = 0;
+  std::uint64_t _framesDrawn = 0;
+  int _lastDrawCalls = 0;
+  double _time = 0;
+  bool _running = true;
+  bool _quit = false;
+};
+
+}  // namespace spider::engine

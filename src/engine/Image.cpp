@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "engine/Image.h"
+
+namespace spider::engine {
+
+void drawRegion(RenderContext& ctx, const TextureRegion& region, const Rect& source, const Rect& dest,
+                const Matrix& m, Color tint, double alpha, BlendMode blend, bool smoothing) {
+  if (!region.texture || dest.width == 0 || dest.height == 0) return;
+  DrawQuad q;
+  q.texture = region.texture->native();
+  q.source = source;
+  q.corners[0] = m.apply({dest.x, dest.y});
+  q.corners[1] = m.apply({dest.right(), dest.y});
+  q.corners[2] = m.apply({dest.x, dest.bottom()});
+  q.corners[3] = m.apply({dest.right(), dest.bottom()});
+  for (Color& c : q.colors) c = tint;
+  q.alpha = alpha;
+  q.blend = blend;
+  q.smoothing = smoothing;
+  q.axisAligned = m.isAxisAligned();
+  ctx.renderer.draw(q);
+  ++ctx.drawCalls;
+}
+
+Image::Image(TextureRegion region) : _region(std::move(region)), _w(_region.width()), _h(_region.height()) {}
+
+void Image::setTexture(TextureRegion region) {
+  _region = std::move(region);
+  requestRedraw();
+}
+
+void Image::readjustSize() { setSize(_region.width(), _region.height()); }
+
+void Image::setSize(double w, double h) {
+  _w = w;
+  _h = h;
+  requestRedraw();
+}
+
+void Image::setColor(Color tint) {
+  if (tint == _color) return;
+  _color = tint;
+  requestRedraw();
+}
+
+void Image::setSmoothing(bool v) {
+  _smoothing = v;
+  requestRedraw();
+}
+
+void Image::render(RenderContext& ctx, const Matrix& m, double alpha) {
+  drawRegion(ctx, _region, _region.frame, {0, 0, _w, _h}, m, _color, alpha, blendMode(), _smoothing);
+}
+
+}  // namespace spider::engine

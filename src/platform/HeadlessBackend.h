@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The backend without a window: draws into an offscreen surface, keeps a virtual clock
+// that only advance() moves, and has no audio device. Tests and scripts run on it.
+#pragma once
+
+#include <memory>
+
+#include "engine/Backend.h"
+
+namespace spider::platform {
+
+class HeadlessBackend : public engine::Backend {
+ public:
+  // A stage of width x height units drawn at contentScale pixels a unit.
+  HeadlessBackend(int width, int height, double contentScale = 1);
+  ~HeadlessBackend() override;
+
+  engine::Renderer& renderer() override;
+  engine::FontSystem& fonts() override;
+  engine::AudioDevice& audio() override;
+  engine::Size stageSize() const override { return {double(_width), double(_height)}; }
+  double contentScale() const override { return _scale; }
+  bool isHeadless() const override { return true; }
+  double now() const override { return _now; }
+  void pollEvents(engine::InputSink& sink) override;
+  void waitForEvents(double) override {}
+  bool decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) override;
+  bool writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) override;
+
+  // Moves the virtual clock.
+  void advance(double seconds) { _now += seconds; }
+  // Pretends the renderer lost its textures: the next poll reports it.
+  void simulateContextLoss() { _lost = true; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+  int _width, _height;
+  double _scale;
+  double _now = 0;
+  bool _lost = false;
+};
+
+}  // namespace spider::platform

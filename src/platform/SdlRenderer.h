@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The renderer of both backends over an SDL_Renderer (a window's, or a software one
+// drawing into an offscreen surface).
+#pragma once
+
+#include "engine/Backend.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace spider::platform {
+
+class SdlRenderer : public engine::Renderer {
+ public:
+  // `offscreen`: the surface the renderer draws into (headless), or null for a window.
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen);
+  ~SdlRenderer() override;
+
+  std::unique_ptr<engine::NativeTexture> createTexture(const engine::Bitmap& pixels) override;
+  bool updateTexture(engine::NativeTexture& texture, const engine::Bitmap& pixels) override;
+  void beginFrame(engine::Color clear) override;
+  void draw(const engine::DrawQuad& quad) override;
+  void endFrame() override;
+  void keepNextFrame() override { _keep = true; }
+  bool readFrame(engine::Bitmap& out) override;
+
+  SDL_Renderer* sdl() const { return _renderer; }
+
+ private:
+  SDL_Renderer* _renderer;
+  SDL_Surface* _offscreen;
+  bool _keep = false;
+  engine::Bitmap _kept;
+};
+
+// Decodes a PNG (or any format SDL_image reads) into RGBA pixels.
+bool decodeImageFile(const std::string& path, engine::Bitmap& out, std::string& error);
+bool writePngFile(const engine::Bitmap& pixels, const std::string& path, std::string& error);
+
+}  // namespace spider::platform

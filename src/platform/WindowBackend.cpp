@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+#include "platform/WindowBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/SdlAudio.h"
+#include "platform/SdlFonts.h"
+#include "platform/SdlRenderer.h"
+
+namespace spider::platform {
+
+struct WindowBackend::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<SdlRenderer> renderer;
+  std::unique_ptr<SdlFonts> fonts;
+  std::unique_ptr<SdlAudio> audio;
+  bool active = true;
+  bool mouseDown = false;
+  std::map<SDL_FingerID, int> fingers;
+  int nextFinger = 100;
+
+  ~Impl() {
+    audio.reset();
+    fonts.reset();
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+WindowBackend::WindowBackend() : _impl(std::make_unique<Impl>()) {}
+WindowBackend::~WindowBackend() = default;
+
+std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, int width, int height, bool muted,
+                                                     std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<WindowBackend> b(new WindowBackend());
+  Impl& i = *b->_impl;
+  i.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!i.window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  i.sdl = SDL_CreateRenderer(i.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!i.sdl) i.sdl = SDL_CreateRenderer(i.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!i.sdl) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  i.renderer = std::make_unique<SdlRenderer>(i.sdl, nullptr);
+  i.fonts = std::make_unique<SdlFonts>();
+  i.audio = std::make_unique<SdlAudio>(muted);
+  return b;
+}
+
+engine::Renderer& WindowBackend::renderer() { return *_impl->renderer; }
+engine::FontSystem& WindowBackend::fonts() { return *_impl->fonts; }
+engine::AudioDevice& WindowBackend::audio() { return *_impl->audio; }
+
+engine::Size WindowBackend::stageSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(_impl->window, &w, &h);
+  return {double(w), double(h)};
+}
+
+double WindowBackend::contentScale() const {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(_impl->window, &w, &h);
+  SDL_GetRendererOutputSize(_impl->sdl, &pw, &ph);
+  return w > 0 && pw > 0 ? double(pw) / w : 1.0;
+}
+
+double WindowBackend::now() const { return SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency()); }
+
+void WindowBackend::pollEvents(engine::InputSink& sink) {
+  Impl& i = *_impl;
+  SDL_Event e;
+  const auto setActive = [&](bool active) {
+    if (active == i.active) return;
+    i.active = active;
+    if (active) {
+      sink.onActivate();
+    } else {
+      sink.onDeactivate();
+    }
+  };
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: sink.onQuit(); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        i.mouseDown = true;
+        sink.onTouch(0, engine::TouchPhase::Began, e.button.x, e.button.y);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !i.mouseDown) break;
+        sink.onTouch(0, engine::TouchPhase::Moved, e.motion.x, e.motion.y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !i.mouseDown) break;
+        i.mouseDown = false;
+        sink.onTouch(0, engine::TouchPhase::Ended, e.button.x, e.button.y);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const engine::Size s = stageSize();
+        const double x = e.tfinger.x * s.width, y = e.tfinger.y * s.height;
+        if (e.type == SDL_FINGERDOWN) i.fingers[e.tfinger.fingerId] = i.nextFinger++;
+        auto it = i.fingers.find(e.tfinger.fingerId);
+        if (it == i.fingers.end()) break;
+        const auto phase = e.type == SDL_FINGERDOWN   ? engine::TouchPhase::Began
+                           : e.type == SDL_FINGERUP ? engine::TouchPhase::Ended
+                                                    : engine::TouchPhase::Moved;
+        sink.onTouch(it->second, phase, x, y);
+        if (e.type == SDL_FINGERUP) i.fingers.erase(it);
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) sink.onKey(engine::Key::Back);
+        if (e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_MENU) sink.onKey(engine::Key::Menu);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN: setActive(false); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN: setActive(true); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const engine::Size s = stageSize();
+            sink.onResize(s.width, s.height, contentScale());
+            break;
+          }
+          case SDL_WINDOWEVENT_EXPOSED: sink.onExposed(); break;
+          default: break;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: sink.onTexturesLost(); break;
+      default: break;
+    }
+  }
+}
+
+void WindowBackend::waitForEvents(double seconds) {
+  const int ms = static_cast<int>(std::clamp(seconds * 1000, 0.0, 100.0));
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+bool WindowBackend::decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) {
+  return decodeImageFile(path, out, error);
+}
+
+bool WindowBackend::writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) {
+  return writePngFile(pixels, path, error);
+}
+
+}  // namespace spider::platform

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The backend of a real, resizable, high-DPI aware SDL window with mouse and touch input,
+// Escape/F1 as the back and menu keys, focus and minimise as deactivate/activate.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+
+namespace spider::platform {
+
+class WindowBackend : public engine::Backend {
+ public:
+  ~WindowBackend() override;
+  // Null (with `error` set) when no window can be opened (no display).
+  static std::unique_ptr<WindowBackend> create(const std::string& title, int width, int height, bool muted,
+                                               std::string& error);
+
+  engine::Renderer& renderer() override;
+  engine::FontSystem& fonts() override;
+  engine::AudioDevice& audio() override;
+  engine::Size stageSize() const override;
+  double contentScale() const override;
+  bool isHeadless() const override { return false; }
+  double now() const override;
+  void pollEvents(engine::InputSink& sink) override;
+  void waitForEvents(double seconds) override;
+  bool decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) override;
+  bool writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) override;
+
+ private:
+  WindowBackend();
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace spider::platform
