@@ -3,7 +3,6 @@
 #include "game/GameState.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "base/Trace.h"
@@ -106,6 +105,15 @@ void GameState::dealCards() {
 }
 
 Card* GameState::getCardFromObject(const CardRecord& cardObj) const {
+  auto matches = [&](const Card* card) {
+    return card->value() == cardObj.value && card->suit() == cardObj.suit &&
+           card->cardId() == cardObj.cardId;
+  };
+  // Identifiers are unique and, in creation order, a card's identifier is its place + 1.
+  if (cardObj.cardId >= 1 && cardObj.cardId <= _deckOfCards.size()) {
+    Card* card = _deckOfCards[cardObj.cardId - 1];
+    if (card->cardId() == cardObj.cardId) return matches(card) ? card : nullptr;
+  }
   for (Card* card : _deckOfCards) {
     if (card->value() == cardObj.value && card->suit() == cardObj.suit &&
         card->cardId() == cardObj.cardId) {
@@ -247,20 +255,31 @@ bool GameState::isGameFinished() const {
 
 bool GameState::hasEveryCardOnce() const {
   if (_deckOfCards.size() != NUMBER_OF_CARDS) return false;
-  std::unordered_map<const Card*, int> seen;
-  for (const Card* card : _deckOfCards) seen.emplace(card, 0);
-  if (seen.size() != NUMBER_OF_CARDS) return false;
-  bool ok = true;
+  // Identifiers 1..104 name the deck's cards one to one; count each object through it.
+  std::array<const Card*, NUMBER_OF_CARDS + 1> byId{};
+  for (const Card* card : _deckOfCards) {
+    const std::uint32_t id = card->cardId();
+    if (id < 1 || id > NUMBER_OF_CARDS || byId[id] != nullptr) return false;
+    byId[id] = card;
+  }
+  std::array<std::uint8_t, NUMBER_OF_CARDS + 1> seen{};
+  std::size_t total = 0;
   auto count = [&](const std::vector<Card*>& cards) {
     for (const Card* card : cards) {
-      auto it = seen.find(card);
-      if (it == seen.end() || ++it->second > 1) ok = false;
+      const std::uint32_t id = card->cardId();
+      if (id < 1 || id > NUMBER_OF_CARDS || byId[id] != card || seen[id]++ != 0) return false;
+      ++total;
     }
+    return true;
   };
-  count(_stockCards);
-  for (const Column* column : _columns) count(column->cards());
-  for (const Foundation* foundation : _foundations) count(foundation->cards());
-  return ok && std::all_of(seen.begin(), seen.end(), [](const auto& e) { return e.second == 1; });
+  if (!count(_stockCards)) return false;
+  for (const Column* column : _columns) {
+    if (!count(column->cards())) return false;
+  }
+  for (const Foundation* foundation : _foundations) {
+    if (!count(foundation->cards())) return false;
+  }
+  return total == NUMBER_OF_CARDS;
 }
 
 std::ptrdiff_t GameState::indexOfColumn(const Column* column) const {

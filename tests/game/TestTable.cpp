@@ -93,10 +93,9 @@ class DeckPicker {
   std::vector<bool> _used;
 };
 
-std::vector<std::string> pileText(const std::vector<Card*>& cards) {
-  std::vector<std::string> out;
-  for (const Card* c : cards) out.push_back((c->isFaceUp() ? "" : "#") + c->toString());
-  return out;
+void appendPile(std::vector<std::uint32_t>& out, const std::vector<Card*>& cards) {
+  for (const Card* c : cards) out.push_back(c->cardId() * 2 + (c->isFaceUp() ? 1 : 0));
+  out.push_back(0);
 }
 
 }  // namespace
@@ -129,9 +128,10 @@ void load(GameState& state, const TableSpec& spec) { state.copyFrom(makeRecord(s
 
 Snapshot snapshot(const GameState& state) {
   Snapshot s;
-  s.stock = pileText(state.stockCards());
-  for (const Column* column : state.columns()) s.columns.push_back(pileText(column->cards()));
-  for (const Foundation* f : state.foundations()) s.foundations.push_back(pileText(f->cards()));
+  s.piles.reserve(GameState::NUMBER_OF_CARDS + 19);
+  appendPile(s.piles, state.stockCards());
+  for (const Column* column : state.columns()) appendPile(s.piles, column->cards());
+  for (const Foundation* f : state.foundations()) appendPile(s.piles, f->cards());
   s.score = state.score();
   s.moves = state.moves();
   s.deals = state.remaingStockDeals();
@@ -141,14 +141,20 @@ Snapshot snapshot(const GameState& state) {
 
 std::string Snapshot::describe() const {
   std::ostringstream out;
-  auto pile = [&](const char* name, const std::vector<std::string>& cards) {
-    out << name << ":";
-    for (const auto& c : cards) out << ' ' << c;
-    out << '\n';
+  int pile = 0;
+  auto name = [](int i) {
+    return i == 0 ? std::string("stock") : i <= 10 ? "column " + std::to_string(i - 1)
+                                                   : "foundation " + std::to_string(i - 11);
   };
-  pile("stock", stock);
-  for (const auto& c : columns) pile("column", c);
-  for (const auto& f : foundations) pile("foundation", f);
+  out << name(0) << ":";
+  for (std::size_t i = 0; i < piles.size(); ++i) {
+    if (piles[i] == 0) {
+      out << '\n';
+      if (i + 1 < piles.size()) out << name(++pile) << ":";
+      continue;
+    }
+    out << ' ' << (piles[i] % 2 == 1 ? "" : "#") << piles[i] / 2;
+  }
   out << "score " << score << " moves " << moves << " deals " << deals << " history " << history;
   return out.str();
 }

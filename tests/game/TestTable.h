@@ -37,19 +37,17 @@ GameRecord makeRecord(const TableSpec& spec);
 // Fills the state from the spec, with an empty history.
 void load(GameState& state, const TableSpec& spec);
 
-// Everything the rules may change, cards by identifier and face.
+// Everything the rules may change. Cards are kept as identifier * 2 + face up, piles
+// (stock, columns 0..9, foundations 0..7) one after another with a 0 after each: within one
+// deck an identifier names one card object, so equal snapshots hold the same objects.
 struct Snapshot {
-  std::vector<std::string> stock;
-  std::vector<std::vector<std::string>> columns;
-  std::vector<std::vector<std::string>> foundations;
+  std::vector<std::uint32_t> piles;
   std::int32_t score = 0;
   std::uint32_t moves = 0;
   std::uint32_t deals = 0;
   std::size_t history = 0;
 
-  bool samePiles(const Snapshot& o) const {
-    return stock == o.stock && columns == o.columns && foundations == o.foundations;
-  }
+  bool samePiles(const Snapshot& o) const { return piles == o.piles; }
   bool operator==(const Snapshot& o) const {
     return samePiles(o) && score == o.score && moves == o.moves && deals == o.deals &&
            history == o.history;
