@@ -34,7 +34,7 @@ std::optional<Value> SaveGameManager::readStored(std::optional<game::GameRecord>
   trace("saved game: " + text.substr(0, TRACED_PREFIX) +
         (text.size() > TRACED_PREFIX ? "... (" + std::to_string(text.size()) + " bytes)" : ""));
   Value object;
-  if (!parseRecord(text, object, why)) {
+  if (!SavedGameRecord::parse(text, object, why)) {
     trace("saved game: the stored record is not valid JSON (" + why + "); no saved game");
     return std::nullopt;
   }

@@ -27,7 +27,7 @@ class SaveGameManager : public game::GameSaver {
 
   // Stores the JSON text of the game state, committed at once.
   void saveGameState(const game::GameState& savedGame) override;
-  // The parsed stored record, or nothing when there is none or it is not a saved game
+  // The parsed stored record (the parts a restore reads), or nothing when there is none or it is not a saved game
   // (not JSON, not an object, a type outside 1 to 3, piles that are not lists; traced).
   std::optional<Value> savedGameStateObject() const;
   // The stored record decoded for GameState::copyFrom, or nothing as above.

@@ -2,6 +2,7 @@
 // The saved-game record: a table's JSON text and its checked decoding.
 #include "persistence/SavedGameRecord.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -32,7 +33,11 @@ constexpr std::int64_t UINT32_MAX_ = std::numeric_limits<std::uint32_t>::max();
 
 // ---- Writing
 
-void appendNumber(std::string& out, std::int64_t n) { out += std::to_string(n); }
+void appendNumber(std::string& out, std::int64_t n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
 void appendBool(std::string& out, bool b) { out += b ? "true" : "false"; }
 
 void appendCard(std::string& out, const CardRecord& card) {
@@ -281,6 +286,30 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
   appendBool(out, record.showNewGameBanner);
   out += '}';
   return out;
+}
+
+bool SavedGameRecord::parse(const std::string& text, Value& out, std::string& why) {
+  // Keys of the top level arrive at depth 1; the piles inside an undo record have their
+  // keys at depth 4 (6 inside further runs).
+  constexpr int TOP_LEVEL = 1;
+  constexpr int UNDO_PILE_KEYS = 4;
+  bool inHistory = false;
+  auto skipUnread = [&](int depth, Value::parse_event_t event, Value& parsed) {
+    if (event != Value::parse_event_t::key) return true;
+    const auto& key = parsed.get_ref<const std::string&>();
+    if (depth == TOP_LEVEL) {
+      inHistory = key == "undoHistory";
+      return key != "deckOfCards";
+    }
+    return !(inHistory && depth >= UNDO_PILE_KEYS && (key == "cards" || key == "topCard"));
+  };
+  try {
+    out = Value::parse(text, skipUnread);
+    return true;
+  } catch (const Value::exception& e) {
+    why = e.what();
+    return false;
+  }
 }
 
 std::optional<GameRecord> SavedGameRecord::fromJson(const Value& object, std::string& why) {

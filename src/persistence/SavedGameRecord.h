@@ -24,6 +24,10 @@ class SavedGameRecord {
   // is built once per save.
   static std::string toJsonText(const game::GameRecord& record);
 
+  // Parses a stored text, leaving out what a restore never reads (the deck order and the
+  // cards of the piles inside undo records), which is most of a long game's text.
+  static bool parse(const std::string& text, Value& out, std::string& why);
+
   // Decodes a parsed record. Nothing (with `why`) when it is not a saved game: not an
   // object, a type outside 1 to 3, or columns / foundations / stock that are not lists.
   // Within a game, unreadable cards and piles are skipped and bad numbers read as 0

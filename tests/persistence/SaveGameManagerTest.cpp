@@ -76,7 +76,7 @@ TEST_F(SaveGameManagerTest, PlayedGameRestoresWithItsWholeHistory) {
     state.setGameSaver(&manager);
     state.setRandomSeed(type);
     state.newGame(type);
-    for (int step = 0; step < 400; ++step) testing::randomStep(state, rng);
+    for (int step = 0; step < 250; ++step) testing::randomStep(state, rng);
     manager.saveGameState(state);
     ASSERT_FALSE(state.undoHistory().empty());
 

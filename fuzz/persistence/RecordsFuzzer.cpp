@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// Loads arbitrary statistics and preferences records, typed buffers and stored values.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Trace.h"
+#include "persistence/SharedObjectStore.h"
+#include "persistence/StatisticsManager.h"
+#include "persistence/UserPreferences.h"
+
+using namespace spider::persistence;
+
+// The first byte picks the decoder; the rest is its input.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool quiet = (spider::setTraceSink([](std::string_view) {}), true);
+  (void)quiet;
+  if (size == 0) return 0;
+  static StoreDatabase database;
+  LocalStorage storage(database);
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  switch (data[0] % 4) {
+    case 0: {
+      storage.saveEntry(StatisticsManager::STORE_NAME, "data", text);
+      StatisticsManager stats(storage);
+      const Value fields = stats.toJson();
+      for (const auto& item : fields.items()) {
+        if (item.value().get<std::int64_t>() < 0) __builtin_trap();
+      }
+      stats.save();
+      if (StatisticsManager(storage).toJson() != stats.toJson()) __builtin_trap();
+      break;
+    }
+    case 1: {
+      storage.saveEntry(UserPreferences::STORE_NAME, "data", text);
+      UserPreferences prefs(storage);
+      if (prefs.speedId < 1 || prefs.speedId > 3 || prefs.deckId < 1 || prefs.deckId > 4 ||
+          prefs.tableBackgroundId < 1 || prefs.tableBackgroundId > 4) {
+        __builtin_trap();
+      }
+      prefs.save();
+      if (UserPreferences(storage).toJson() != prefs.toJson()) __builtin_trap();
+      break;
+    }
+    case 2: {
+      const std::vector<std::uint8_t> bytes(data + 1, data + size);
+      SharedObjectStore::decodeTyped(bytes, "mobile.ads.SmartAdModel");
+      break;
+    }
+    default: {
+      // A stored value as the database reads it back.
+      Value value = Value::from_msgpack(data + 1, data + size, true, false);
+      if (!value.is_discarded()) {
+        std::vector<std::uint8_t> again = Value::to_msgpack(value);
+        if (Value::from_msgpack(again) != value) __builtin_trap();
+      }
+      break;
+    }
+  }
+  return 0;
+}
