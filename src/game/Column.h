@@ -26,7 +26,6 @@ class CardPile {
   void addCard(Card* card) { _cards.push_back(card); }
   // The top card, or nullptr when empty.
   Card* getTopCard() const { return _cards.empty() ? nullptr : _cards.back(); }
-  Card* topCard() const { return getTopCard(); }
   // Removes and returns the top card, or nullptr when empty.
   Card* removeTopCard();
   // Index of this very card object, or -1.
@@ -47,6 +46,8 @@ class Column : public CardPile {
   explicit Column(std::uint32_t position) : _position(position) {}
 
   std::uint32_t position() const { return _position; }
+  // The top card, or nullptr; part of a column's stored form (a foundation has none).
+  Card* topCard() const { return getTopCard(); }
 
   // True when at least one card is face down.
   bool hasAnyHiddenCard() const;

@@ -3,6 +3,7 @@
 #include "game/GameState.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_set>
 
 #include "base/Trace.h"
@@ -132,9 +133,13 @@ void GameState::copyFrom(const GameRecord& source) {
 
   // A card the record names twice is placed once: the later mention is skipped.
   std::unordered_set<const Card*> placed;
+  std::size_t skipped = 0;
   auto take = [&](const CardRecord& object) -> Card* {
     Card* card = getCardFromObject(object);
-    if (card == nullptr || !placed.insert(card).second) return nullptr;
+    if (card == nullptr || !placed.insert(card).second) {
+      ++skipped;
+      return nullptr;
+    }
     card->setIsFaceUp(object.isFaceUp);
     return card;
   };
@@ -185,6 +190,10 @@ void GameState::copyFrom(const GameRecord& source) {
                                   run.sequenceInitialPosition, run.isCardBeforeSequenceFlipped});
     }
     _undoHistory.push_back(std::move(data));
+  }
+  if (skipped > 0) {
+    trace("gamestate restore: skipped " + std::to_string(skipped) +
+          " card objects that match no card or repeat one");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "TestTable.h"
+#include "base/Trace.h"
 #include "game/CompleteSequenceToFoundationRule.h"
 #include "game/DrawCardsRule.h"
 #include "game/MoveCardsRule.h"
@@ -186,7 +187,9 @@ TEST(RobustnessTest, RestoreSkipsUnknownAndRepeatedCards) {
   record.undoHistory.push_back(undo);
 
   GameState state;
+  TraceCapture capture;
   state.copyFrom(record);
+  EXPECT_TRUE(capture.contains("skipped 4 card objects"));
 
   ASSERT_EQ(state.stockCards().size(), 1u);
   EXPECT_EQ(state.stockCards()[0]->toString(), "5H9");

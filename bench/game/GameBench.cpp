@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// Costs of the rules: a new deal, a whole seeded random game with undos, and restoring a
+// table with a long undo history.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "base/Trace.h"
+#include "game/CompleteSequenceToFoundationRule.h"
+#include "game/DrawCardsRule.h"
+#include "game/GameState.h"
+#include "game/MoveCardsRule.h"
+#include "game/UndoRule.h"
+
+namespace spider::game {
+namespace {
+
+// Random legal moves preferring runs of one suit, a deal when stuck, an undo now and then.
+// Returns the number of steps played.
+int playRandomGame(GameState& state, std::mt19937& rng, int maxSteps) {
+  struct Move {
+    Column* from;
+    Card* card;
+    Column* to;
+  };
+  std::vector<Move> moves, building;
+  int steps = 0;
+  for (; steps < maxSteps && !state.isGameFinished(); ++steps) {
+    if (!state.undoHistory().empty() && rng() % 8 == 0) {
+      UndoRule::undoLastMove(state);
+      continue;
+    }
+    moves.clear();
+    building.clear();
+    for (Column* from : state.columns()) {
+      for (Card* card : from->cards()) {
+        if (!from->isOrderedBelowCard(card)) continue;
+        for (Column* to : state.columns()) {
+          const Card* onto = to->getTopCard();
+          if (to == from || (onto == nullptr && card == from->cards().front())) continue;
+          if (onto != nullptr && onto->value() != card->value() + 1) continue;
+          moves.push_back({from, card, to});
+          if (onto != nullptr && onto->suit() == card->suit()) building.push_back(moves.back());
+        }
+      }
+    }
+    if (moves.empty() || rng() % 16 == 0) {
+      if (!DrawCardsRule::execute(state)) break;
+      for (std::size_t c = GameState::NUMBER_OF_COLUMNS; c-- > 0;) {
+        CompleteSequenceToFoundationRule::execute(state, state.columns()[c]);
+      }
+      continue;
+    }
+    const auto& pool = building.empty() ? moves : building;
+    const Move& m = pool[rng() % pool.size()];
+    MoveCardsRule::execute(state, m.card, m.from, m.to);
+    CompleteSequenceToFoundationRule::execute(state, m.to);
+  }
+  return steps;
+}
+
+void quietTrace() {
+  static const bool once = [] {
+    setTraceSink([](std::string_view) {});
+    return true;
+  }();
+  (void)once;
+}
+
+void NewGame(benchmark::State& bench) {
+  quietTrace();
+  GameState state;
+  state.setRandomSeed(1);
+  for (auto _ : bench) {
+    state.newGame(GameState::TYPE_HARD);
+    benchmark::DoNotOptimize(state.stockCards().data());
+  }
+}
+BENCHMARK(NewGame);
+
+void RandomGame(benchmark::State& bench) {
+  quietTrace();
+  GameState state;
+  std::mt19937 rng(7);
+  std::int64_t steps = 0;
+  std::uint64_t seed = 0;
+  for (auto _ : bench) {
+    state.setRandomSeed(++seed);
+    state.newGame(static_cast<GameType>(bench.range(0)));
+    steps += playRandomGame(state, rng, 500);
+  }
+  bench.counters["steps/game"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RandomGame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// Restoring a table whose history holds N records, the cost of every resume. Only the
+// number of records matters to the restore, so the history repeats one move.
+void RestoreRecord(benchmark::State& bench) {
+  quietTrace();
+  GameState source, target;
+  source.setRandomSeed(3);
+  source.newGame(GameState::TYPE_HARD);
+  GameRecord record = source.toRecord();
+  UndoRecord move;
+  move.type = UndoData::MOVE_CARDS;
+  move.originColumn = 0;
+  move.targetColumn = 1;
+  move.numberOfCards = 1;
+  record.undoHistory.assign(static_cast<std::size_t>(bench.range(0)), move);
+  for (auto _ : bench) {
+    target.copyFrom(record);
+    benchmark::DoNotOptimize(target.undoHistory().data());
+  }
+}
+BENCHMARK(RestoreRecord)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace spider::game
+
+BENCHMARK_MAIN();
