@@ -76,7 +76,8 @@ std::string Utils::getDeviceLanguage(const std::optional<std::string>& override,
     // Only an exact supported code (or its regional form) is taken: "e" is no language.
     const std::string code = tag.substr(0, tag.find('-'));
     if (isSupported(code)) return code;
-    trace("[LocaleManager] Language \"" + *override +
+    // Quoted from the command line: keep the line short whatever was typed.
+    trace("[LocaleManager] Language \"" + override->substr(0, 32) +
           "\" is not supported; using the device language.");
   }
   return chooseLanguage(preferredLanguages(env));
