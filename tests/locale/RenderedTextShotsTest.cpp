@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Quad.h"
@@ -91,7 +92,29 @@ TEST(RenderedTextShots, HelpParagraphInEveryLanguage) {
     owned->setVAlign("top");
     auto* paragraph = stage.add(std::move(owned));
     paragraph->setPosition(0.05 * STAGE_W, 0.18 * STAGE_H);
+
+    // The invitation rows' labels: short texts in narrow boxes shrink to fit, never grow.
+    TextStyle label;
+    label.fontFamily = "Arial";
+    label.fontSize = 34;
+    label.bold = true;
+    label.color = 0xFFE08A;
+    const double labelW = 150, labelH = 50;
+    std::vector<RenderedTextSprite*> labels;
+    for (const char* key : {"share.share_title", "share.sms_title", "share.others_title", "share.button"}) {
+      auto* l = stage.add(RenderedTextSprite::fromPlainText(ctx, manager.getString(key), label, labelW, labelH));
+      l->setBorder(true);
+      l->setPosition(0.05 * STAGE_W + static_cast<double>(labels.size()) * (labelW + 60), 0.9 * STAGE_H);
+      labels.push_back(l);
+    }
     engine.renderNow();
+    for (auto* l : labels) {
+      ASSERT_NE(l->image(), nullptr);
+      const double shown = l->image()->texture().width() * l->image()->scaleX();
+      EXPECT_LE(shown, labelW + 1e-9) << l->text();
+      EXPECT_LE(l->image()->scaleX(), 1.0) << l->text();
+      EXPECT_DOUBLE_EQ(l->image()->scaleX(), l->image()->scaleY()) << l->text();
+    }
 
     ASSERT_NE(paragraph->image(), nullptr);
     const auto& texture = *paragraph->image()->texture().texture;
