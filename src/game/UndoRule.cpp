@@ -53,7 +53,7 @@ class TableCheckpoint {
 
 // Takes back one run; false when it does not fit the table.
 bool undoOneRun(const CompletedRun& run, GameState& gameState, UndoResult& result) {
-  Card* under = run.isCardBeforeSequenceFlipped && run.targetColumn != nullptr
+  Card* under = run.isCardBeforeSequenceFlipped && gameState.indexOfColumn(run.targetColumn) >= 0
                     ? run.targetColumn->getTopCard()
                     : nullptr;
   std::vector<Card*> cards = CompleteSequenceToFoundationRule::undoRun(run, gameState);
@@ -64,7 +64,7 @@ bool undoOneRun(const CompletedRun& run, GameState& gameState, UndoResult& resul
 }
 
 bool undoMove(const UndoData& record, GameState& gameState, UndoResult& result) {
-  Card* uncovered = record.isLastCardFlipped && record.originColumn != nullptr
+  Card* uncovered = record.isLastCardFlipped && gameState.indexOfColumn(record.originColumn) >= 0
                         ? record.originColumn->getTopCard()
                         : nullptr;
   result.movedCards = MoveCardsRule::undo(record, gameState);

@@ -155,7 +155,8 @@ TEST(SoakTest, RandomPlayKeepsTheTableWholeAndUndoable) {
           beforeSteps.push_back(before);
         }
         expectWholeTable(state);
-        if (step % 16 == 0) {
+        // The stored form costs as much as the history is long: sampled, and at the end.
+        if (step % 8 == 0) {
           ASSERT_TRUE(test::everyCardOnce(state));
           expectStoredFormEqual(state, copy);
         }
