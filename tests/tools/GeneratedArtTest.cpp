@@ -106,6 +106,69 @@ std::vector<std::string> playScreenNames() {
     return names;
 }
 
+// What the other screens, menus and popups look up; localised ones get each language.
+std::vector<std::string> screenNames() {
+    std::vector<std::string> names = {
+        "main_bkg", "main_tarvenko_logo", "main_btnPlay_bkg", "main_btnStats",
+        "main_btnInviteFriends", "main_btnGameType_01_bkg", "main_btnGameType_02_bkg",
+        "main_btnGameType_03_bkg", "main_btnMenu", "endgame_score_bkg", "endgame_score_area",
+        "endgame_clock", "endgame_btnShare_bkg", "endgame_btnMenu", "endgame_btnPlayAgain_bkg",
+        "statistics_bkg", "statistics_btnHome", "statistics_btnClearStats_bkg",
+        "statistics_content_bkg", "statistics_content_type_01", "statistics_content_type_02",
+        "statistics_content_type_03", "popup_bkg", "popup_btn_bkg", "options_bkg",
+        "options_btnClose", "options_div", "options_btnSound_on", "options_btnSound_off",
+        "options_btnGameType_bkg_on", "options_btnGameType_img1", "options_btnGameType_img2",
+        "options_btnGameType_img3", "options_btnSpeed_bkg_on", "options_btnCardBkg_bkg_on",
+        "options_btnBkg_bkg_on", "options_btnGameType_bkg_selected",
+        "options_btnSpeed_bkg_selected", "options_btnCardBkg_bkg_selected",
+        "options_btnBkg_bkg_select", "popup_bkg_9slice", "popup_btnClose",
+        "popup_btnFacebook_icon", "popup_btnSMS_icon", "popup_btnOthers_icon", "popup_div_9slice"};
+    for (int i = 1; i <= 4; ++i) {
+        names.push_back("options_btnCardBkg_img" + std::to_string(i));
+        names.push_back("options_btnBkg_img" + std::to_string(i));
+    }
+    for (const char* lang : {"pt", "en", "de", "fr", "es", "it"}) {
+        for (const char* prefix :
+             {"main_logo_", "main_btnPlay_txt_", "main_btnInviteFriends_", "btnMoreGames_",
+              "main_btnGameType_01_txt_", "main_btnGameType_02_txt_", "main_btnGameType_03_txt_",
+              "endgame_youWin_txt_", "endgame_btnShare_txt_", "endgame_btnPlayAgain_txt_",
+              "statistics_btnClearStats_txt_"})
+            names.push_back(std::string(prefix) + lang);
+    }
+    return names;
+}
+
+TEST_F(GeneratedArt, HoldsEveryNameTheScreensNeedAtBothScales) {
+    for (const std::string& name : screenNames()) {
+        EXPECT_TRUE(one->regions.count(name)) << name << " missing at 1x";
+        EXPECT_TRUE(two->regions.count(name)) << name << " missing at 2x";
+    }
+}
+
+TEST_F(GeneratedArt, LocalisedForegroundsMatchTheirButtons) {
+    // A composite button draws its caption over the background at the top-left corner, so
+    // a caption larger than its button would spill over the edge.
+    const std::pair<const char*, const char*> pairs[] = {
+        {"main_btnPlay_txt_", "main_btnPlay_bkg"},
+        {"main_btnInviteFriends_", "main_btnInviteFriends"},
+        {"main_btnGameType_01_txt_", "main_btnGameType_01_bkg"},
+        {"main_btnGameType_02_txt_", "main_btnGameType_02_bkg"},
+        {"main_btnGameType_03_txt_", "main_btnGameType_03_bkg"},
+        {"endgame_btnShare_txt_", "endgame_btnShare_bkg"},
+        {"endgame_btnPlayAgain_txt_", "endgame_btnPlayAgain_bkg"},
+        {"statistics_btnClearStats_txt_", "statistics_btnClearStats_bkg"}};
+    for (const auto& [fg, bg] : pairs) {
+        auto b = one->regions.find(bg);
+        ASSERT_NE(b, one->regions.end()) << bg;
+        for (const char* lang : {"pt", "en", "de", "fr", "es", "it"}) {
+            auto f = one->regions.find(std::string(fg) + lang);
+            ASSERT_NE(f, one->regions.end()) << fg << lang;
+            EXPECT_LE(f->second.w, b->second.w) << fg << lang;
+            EXPECT_LE(f->second.h, b->second.h) << fg << lang;
+        }
+    }
+}
+
 TEST_F(GeneratedArt, HoldsEveryNameThePlayScreenNeedsAtBothScales) {
     for (const std::string& name : playScreenNames()) {
         EXPECT_TRUE(one->regions.count(name)) << name << " missing at 1x";

@@ -13,7 +13,7 @@
 namespace spider::tools {
 
 std::vector<Placement> packSprites(const std::vector<Sprite>& sprites, int maxSide,
-                                   int& atlasW, int& atlasH) {
+                                   std::vector<PageSize>& pages) {
     std::vector<size_t> order(sprites.size());
     std::iota(order.begin(), order.end(), 0);
     // Tallest first keeps shelves tight; ties by name keep the layout stable.
@@ -22,7 +22,15 @@ std::vector<Placement> packSprites(const std::vector<Sprite>& sprites, int maxSi
         return sprites[a].name < sprites[b].name;
     });
     std::vector<Placement> out(sprites.size());
-    int x = ATLAS_PADDING, y = ATLAS_PADDING, shelfH = 0, usedW = 0;
+    pages.assign(1, PageSize{});
+    int x = ATLAS_PADDING, y = ATLAS_PADDING, shelfH = 0;
+    auto closePage = [&] {
+        PageSize& p = pages.back();
+        p.h = y + shelfH + ATLAS_PADDING;
+        // Even sides, so that every 2x page is exactly twice the 1x page.
+        p.w += p.w % 2;
+        p.h += p.h % 2;
+    };
     for (size_t i : order) {
         const Sprite& s = sprites[i];
         if (s.w + 2 * ATLAS_PADDING > maxSide || s.h + 2 * ATLAS_PADDING > maxSide)
@@ -32,18 +40,18 @@ std::vector<Placement> packSprites(const std::vector<Sprite>& sprites, int maxSi
             y += shelfH + ATLAS_PADDING;
             shelfH = 0;
         }
-        if (y + s.h + ATLAS_PADDING > maxSide)
-            throw std::runtime_error("atlas full at sprite " + s.name);
-        out[i] = {x, y};
+        if (y + s.h + ATLAS_PADDING > maxSide) {
+            closePage();
+            pages.push_back(PageSize{});
+            x = y = ATLAS_PADDING;
+            shelfH = 0;
+        }
+        out[i] = {static_cast<int>(pages.size()) - 1, x, y};
         x += s.w + ATLAS_PADDING;
         shelfH = std::max(shelfH, s.h);
-        usedW = std::max(usedW, x);
+        pages.back().w = std::max(pages.back().w, x);
     }
-    atlasW = usedW;
-    atlasH = y + shelfH + ATLAS_PADDING;
-    // Keep sides even so that every 2x page is exactly twice the 1x page.
-    atlasW += atlasW % 2;
-    atlasH += atlasH % 2;
+    closePage();
     return out;
 }
 
@@ -83,38 +91,43 @@ static void extrude(cairo_surface_t* atlas, int x, int y, int w, int h, int pad)
 }
 
 void writeAtlas(const AtlasSpec& spec, const std::string& dir, int scale) {
-    int w1 = 0, h1 = 0;
-    std::vector<Placement> places = packSprites(spec.sprites, ATLAS_MAX_SIDE_1X, w1, h1);
-    cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w1 * scale, h1 * scale);
-    cairo_t* cr = cairo_create(atlas);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    nlohmann::json regions = nlohmann::json::object();
-    for (size_t i = 0; i < spec.sprites.size(); ++i) {
-        const Sprite& s = spec.sprites[i];
-        cairo_surface_t* pic = renderSprite(s, scale);
-        int x = places[i].x * scale, y = places[i].y * scale;
-        cairo_set_source_surface(cr, pic, x, y);
-        cairo_rectangle(cr, x, y, s.w * scale, s.h * scale);
-        cairo_fill(cr);
-        cairo_surface_destroy(pic);
-        if (s.extrudeEdges) {
-            cairo_surface_flush(atlas);
-            extrude(atlas, x, y, s.w * scale, s.h * scale, ATLAS_PADDING * scale);
-            cairo_surface_mark_dirty(atlas);
+    std::vector<PageSize> pages;
+    std::vector<Placement> places = packSprites(spec.sprites, ATLAS_MAX_SIDE_1X, pages);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        std::string name = page == 0 ? spec.name : spec.name + "_" + std::to_string(page + 1);
+        cairo_surface_t* atlas = cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, pages[page].w * scale, pages[page].h * scale);
+        cairo_t* cr = cairo_create(atlas);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        nlohmann::json regions = nlohmann::json::object();
+        for (size_t i = 0; i < spec.sprites.size(); ++i) {
+            if (places[i].page != static_cast<int>(page)) continue;
+            const Sprite& s = spec.sprites[i];
+            cairo_surface_t* pic = renderSprite(s, scale);
+            int x = places[i].x * scale, y = places[i].y * scale;
+            cairo_set_source_surface(cr, pic, x, y);
+            cairo_rectangle(cr, x, y, s.w * scale, s.h * scale);
+            cairo_fill(cr);
+            cairo_surface_destroy(pic);
+            if (s.extrudeEdges) {
+                cairo_surface_flush(atlas);
+                extrude(atlas, x, y, s.w * scale, s.h * scale, ATLAS_PADDING * scale);
+                cairo_surface_mark_dirty(atlas);
+            }
+            regions[s.name] = {{"x", x}, {"y", y}, {"w", s.w * scale}, {"h", s.h * scale}};
         }
-        regions[s.name] = {{"x", x}, {"y", y}, {"w", s.w * scale}, {"h", s.h * scale}};
-    }
-    cairo_destroy(cr);
-    std::string png = dir + "/" + spec.name + ".png";
-    if (cairo_surface_write_to_png(atlas, png.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + png);
-    cairo_surface_destroy(atlas);
+        cairo_destroy(cr);
+        std::string png = dir + "/" + name + ".png";
+        cairo_status_t st = cairo_surface_write_to_png(atlas, png.c_str());
+        cairo_surface_destroy(atlas);
+        if (st != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + png);
 
-    nlohmann::json doc = {{"scale", scale}, {"image", spec.name + ".png"}, {"regions", regions}};
-    std::string jsonPath = dir + "/" + spec.name + ".json";
-    std::ofstream out(jsonPath);
-    out << doc.dump(1) << "\n";
-    if (!out) throw std::runtime_error("cannot write " + jsonPath);
+        nlohmann::json doc = {{"scale", scale}, {"image", name + ".png"}, {"regions", regions}};
+        std::string jsonPath = dir + "/" + name + ".json";
+        std::ofstream out(jsonPath);
+        out << doc.dump(1) << "\n";
+        if (!out) throw std::runtime_error("cannot write " + jsonPath);
+    }
 }
 
 }  // namespace spider::tools

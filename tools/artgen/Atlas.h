@@ -28,17 +28,24 @@ struct AtlasSpec {
 };
 
 struct Placement {
+    int page = 0;
     int x = 0, y = 0;
+};
+
+struct PageSize {
+    int w = 0, h = 0;
 };
 
 constexpr int ATLAS_PADDING = 2;
 constexpr int ATLAS_MAX_SIDE_1X = 1024;  // so the 2x page stays within 2048
 
-// Shelf packing in 1x units; throws std::runtime_error when a sprite does not fit.
+// Shelf packing in 1x units, opening a new page when one is full; throws
+// std::runtime_error when a sprite is larger than a page.
 std::vector<Placement> packSprites(const std::vector<Sprite>& sprites, int maxSide,
-                                   int& atlasW, int& atlasH);
+                                   std::vector<PageSize>& pages);
 
-// Draws and writes "<dir>/<name>.png" and "<dir>/<name>.json" at the given scale.
+// Draws and writes "<dir>/<name>.png" and "<dir>/<name>.json" at the given scale; further
+// pages of the same atlas are "<name>_2", "<name>_3", ...
 void writeAtlas(const AtlasSpec& spec, const std::string& dir, int scale);
 
 // Draws one sprite alone into a new surface of its size at the scale.

@@ -120,9 +120,9 @@ void backWeb(cairo_t* cr) {
     frameLine(cr, 4.5, silk, 0.5, 0.5);
 }
 
-// Forest green: interlocking rings like a tiled floor, inside a gold frame.
+// Black: interlocking silver rings like a tiled floor, inside a gold frame.
 void backRings(cairo_t* cr) {
-    Rgb base = hex(0x1D5A3A), ring = hex(0x5FA27A), gold = hex(0xE0BB5A);
+    Rgb base = hex(0x1C1F24), ring = hex(0x7C8794), gold = hex(0xE0BB5A);
     setColor(cr, base);
     cairo_paint(cr);
     const double step = 9;
@@ -211,7 +211,9 @@ void backSunburst(cairo_t* cr) {
     }
 }
 
-void drawBack(cairo_t* cr, int index) {
+}  // namespace
+
+void drawCardBack(cairo_t* cr, int index) {
     drawCardBody(cr, hex(0xFFFFFF), hex(0xF1EFE8));
     cairo_save(cr);
     innerClip(cr);
@@ -225,8 +227,6 @@ void drawBack(cairo_t* cr, int index) {
     drawCardBorder(cr);
 }
 
-}  // namespace
-
 std::vector<Sprite> cardBackSprites() {
     std::vector<Sprite> out;
     for (int i = 1; i <= CARD_BACK_COUNT; ++i) {
@@ -236,7 +236,7 @@ std::vector<Sprite> cardBackSprites() {
         s.name = name;
         s.w = CARD_W;
         s.h = CARD_H;
-        s.draw = [i](cairo_t* cr, double) { drawBack(cr, i); };
+        s.draw = [i](cairo_t* cr, double) { drawCardBack(cr, i); };
         out.push_back(std::move(s));
     }
     return out;

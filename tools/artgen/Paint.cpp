@@ -102,3 +102,52 @@ void textPath(cairo_t* cr, const Font& font, const std::string& text, double x, 
 }
 
 }  // namespace spider::tools
+
+namespace spider::tools {
+
+void glossyButton(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base) {
+    roundedRect(cr, x + 0.5, y + 1.5, w - 1, h - 2, r);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 2, r);
+    cairo_pattern_t* pat = cairo_pattern_create_linear(0, y, 0, y + h);
+    Rgb top = lighten(base, 0.25), bottom = darken(base, 0.22);
+    cairo_pattern_add_color_stop_rgb(pat, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(pat, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    setColor(cr, darken(base, 0.45));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    roundedRect(cr, x + 2.5, y + 2.5, w - 5, (h - 2) * 0.45, std::max(1.0, r - 2));
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.16);
+    cairo_fill(cr);
+}
+
+void darkPanel(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
+    roundedRect(cr, x + 1, y + 1, w - 2, h - 2, r);
+    cairo_pattern_t* pat = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(pat, 0, 0.15, 0.19, 0.25, alpha);
+    cairo_pattern_add_color_stop_rgba(pat, 1, 0.07, 0.09, 0.13, alpha);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void fittedCaption(cairo_t* cr, Font font, const std::string& text, double cx, double cy,
+                   double maxWidth, Rgb color, double shadowAlpha) {
+    // Shrink the face first (down to 70 %), then narrow what still overflows.
+    double base = font.size;
+    while (font.size > base * 0.7 && textWidth(cr, font, text) > maxWidth) font.size -= 0.5;
+    double off = std::max(1.0, font.size / 18);
+    cairo_set_source_rgba(cr, 0, 0, 0, shadowAlpha);
+    drawText(cr, font, text, cx + off * 0.4, cy + off, Align::Center, maxWidth);
+    setColor(cr, color);
+    drawText(cr, font, text, cx, cy, Align::Center, maxWidth);
+}
+
+}  // namespace spider::tools

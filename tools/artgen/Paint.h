@@ -48,3 +48,18 @@ void textPath(cairo_t* cr, const Font& font, const std::string& text, double x, 
               Align align, double maxWidth = 0);
 
 }  // namespace spider::tools
+
+namespace spider::tools {
+
+// A raised rounded button face in the given colour: lighter top, darker bottom, a thin
+// dark rim and a soft highlight along the top.
+void glossyButton(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base);
+
+// A dark translucent panel with a light rim, as the menus and popups use.
+void darkPanel(cairo_t* cr, double x, double y, double w, double h, double r, double alpha = 0.92);
+
+// Text centred on (cx, cy) that shrinks until it fits maxWidth, with a soft drop shadow.
+void fittedCaption(cairo_t* cr, Font font, const std::string& text, double cx, double cy,
+                   double maxWidth, Rgb color, double shadowAlpha = 0.45);
+
+}  // namespace spider::tools

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@
 #include "CardBacks.h"
 #include "CardFaces.h"
 #include "MenuArt.h"
+#include "OptionsArt.h"
+#include "ScreenArt.h"
 #include "Splash.h"
 #include "TableArt.h"
 
@@ -37,6 +40,17 @@ std::vector<AtlasSpec> allAtlases() {
     for (Sprite& s : gameMenuSprites()) table.sprites.push_back(std::move(s));
     atlases.push_back(std::move(table));
     atlases.push_back({"background", tableBackgroundSprites()});
+    atlases.push_back({"screen_backgrounds", screenBackgroundSprites()});
+    atlases.push_back({"main_menu", mainMenuSprites()});
+    atlases.push_back({"new_game", newGameSprites()});
+    AtlasSpec end{"end_game", endGameSprites()};
+    for (Sprite& s : statisticsSprites()) end.sprites.push_back(std::move(s));
+    atlases.push_back(std::move(end));
+    AtlasSpec options{"options", optionsSprites()};
+    for (Sprite& s : popupSprites()) options.sprites.push_back(std::move(s));
+    atlases.push_back(std::move(options));
+    // The invitation popup loads its own atlas on first use.
+    atlases.push_back({"share", shareSprites()});
     return atlases;
 }
 
@@ -52,17 +66,23 @@ int run(const fs::path& out) {
     std::vector<AtlasSpec> atlases = allAtlases();
     checkUniqueNames(atlases);
     size_t regions = 0;
+    for (const AtlasSpec& a : atlases) regions += a.sprites.size();
+    // Each page and scale is drawn on its own thread: PNG compression dominates the run.
+    std::vector<std::future<void>> jobs;
     for (int scale : {1, 2}) {
         fs::path dir = out / "textures" / (std::to_string(scale) + "x");
-        fs::create_directories(dir);
-        for (const AtlasSpec& a : atlases) {
-            writeAtlas(a, dir.string(), scale);
-            if (scale == 1) regions += a.sprites.size();
-        }
         fs::path splashDir = out / "splash" / (std::to_string(scale) + "x");
+        fs::create_directories(dir);
         fs::create_directories(splashDir);
-        writeSplash((splashDir / "splash.png").string(), scale);
+        for (const AtlasSpec& a : atlases)
+            jobs.push_back(std::async(std::launch::async, [&a, dir, scale] { writeAtlas(a, dir.string(), scale); }));
+        jobs.push_back(std::async(std::launch::async, [splashDir, scale] {
+            writeSplash((splashDir / "splash.png").string(), scale);
+        }));
     }
+    // get() rethrows the first failure after every job has finished.
+    for (auto& j : jobs) j.wait();
+    for (auto& j : jobs) j.get();
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("artgen: %zu atlases, %zu regions per scale, in %.2f s\n", atlases.size(), regions, secs);
     return 0;
