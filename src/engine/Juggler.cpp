@@ -7,6 +7,7 @@
 namespace spider::engine {
 namespace {
 constexpr double MIN_INTERVAL = 0.001;  // keeps a zero interval from spinning forever
+constexpr double TIME_EPSILON = 1e-9;   // frame times summed in floating point fall short
 }
 
 Juggler::Juggler() = default;
@@ -101,7 +102,7 @@ void Juggler::advanceTime(double seconds) {
   for (;;) {
     std::shared_ptr<Entry> next;
     for (const auto& e : _entries)
-      if (!e->removed && !e->animation && e->due <= end && (!next || e->due < next->due)) next = e;
+      if (!e->removed && !e->animation && e->due <= end + TIME_EPSILON && (!next || e->due < next->due)) next = e;
     if (!next) break;
     _time = std::max(_time, next->due);
     if (next->remaining > 0 && --next->remaining == 0) next->removed = true;

@@ -6,6 +6,9 @@
 #include "engine/DisplayObject.h"
 
 namespace spider::engine {
+namespace {
+constexpr double TIME_EPSILON = 1e-9;
+}
 
 Tween::Tween(DisplayObject* target, double duration, Transition transition)
     : _target(target), _alive(target ? target->lifeToken() : std::weak_ptr<void>()), _guarded(target != nullptr),
@@ -73,6 +76,8 @@ bool Tween::advance(double seconds) {
     if (_onStart) _onStart();
   }
   _time = std::min(_duration, _time + seconds);
+  // Frame times summed in floating point fall a hair short of the duration: snap.
+  if (_duration - _time < TIME_EPSILON) _time = _duration;
   const double k = ease(_transition, _duration > 0 ? _time / _duration : 1);
   for (Channel& c : _channels) c.set(_time >= _duration ? c.end : c.start + (c.end - c.start) * k);
   if (_onUpdate) _onUpdate();

@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: MIT
+// The engine loop: drawing only on change, async file reads, frame tasks, lifecycle, the
+// asset manager's progress and stand-ins, and text layout.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "FakeBackend.h"
+#include "base/Trace.h"
+#include "engine/AssetManager.h"
+#include "engine/Atlas.h"
+#include "engine/Engine.h"
+#include "engine/Quad.h"
+#include "engine/TextField.h"
+
+namespace spider::engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeBackend;
+
+constexpr double FRAME = 1.0 / 60;
+
+struct TempDir {
+  fs::path path = fs::temp_directory_path() / ("spider_engine_test_" + std::to_string(::getpid()) + "_" +
+                                               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  TempDir() { fs::create_directories(path); }
+  ~TempDir() { fs::remove_all(path); }
+  std::string write(const std::string& name, const std::string& text) const {
+    const fs::path p = path / name;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+    return p.string();
+  }
+};
+
+void frames(Engine& e, int n) {
+  for (int i = 0; i < n; ++i) e.advanceFrame(FRAME);
+}
+
+TEST(Engine, IdleFramesDrawNothing) {
+  FakeBackend backend;
+  Engine engine(backend);
+  auto* q = engine.stage().add(std::make_unique<Quad>(10, 10));
+  frames(engine, 1);  // the first frame draws the new content
+  const auto drawn = engine.framesDrawn();
+  EXPECT_EQ(drawn, 1u);
+  frames(engine, 600);  // ten idle virtual seconds
+  EXPECT_EQ(engine.framesDrawn(), drawn);
+  // A timer that changes nothing draws nothing either.
+  int fired = 0;
+  engine.juggler().repeatCall(0.5, [&] { ++fired; });
+  frames(engine, 120);
+  EXPECT_GT(fired, 0);
+  EXPECT_EQ(engine.framesDrawn(), drawn);
+  // A running tween draws every frame until it ends.
+  engine.juggler().tween(q, 0.5)->animate(Property::X, 100);
+  frames(engine, 60);
+  EXPECT_EQ(engine.framesDrawn(), drawn + 30);
+  EXPECT_DOUBLE_EQ(q->x(), 100);
+  EXPECT_EQ(backend.renderer_.quads.size(), 1u);
+}
+
+TEST(Engine, StoppedEngineNeitherAnimatesNorDrawsButItsTimersRun) {
+  FakeBackend backend;
+  Engine engine(backend);
+  auto* q = engine.stage().add(std::make_unique<Quad>(10, 10));
+  engine.juggler().tween(q, 1)->animate(Property::X, 100);
+  int restarted = 0;
+  std::vector<std::string> lifecycle;
+  engine.app().addEventListener(events::DEACTIVATE, [&](Event& e) {
+    lifecycle.push_back(e.type());
+    engine.stop();
+  });
+  engine.app().addEventListener(events::ACTIVATE, [&](Event& e) {
+    lifecycle.push_back(e.type());
+    engine.timers().delayedCall(0.05, [&] {
+      ++restarted;
+      engine.start();
+    });
+  });
+  frames(engine, 30);
+  engine.onDeactivate();
+  const double x = q->x();
+  const auto drawn = engine.framesDrawn();
+  frames(engine, 60);
+  EXPECT_DOUBLE_EQ(q->x(), x);
+  EXPECT_EQ(engine.framesDrawn(), drawn);
+  engine.onActivate();
+  frames(engine, 2);
+  EXPECT_EQ(restarted, 0);  // 50 ms is three frames
+  frames(engine, 2);
+  EXPECT_EQ(restarted, 1);
+  frames(engine, 60);
+  EXPECT_DOUBLE_EQ(q->x(), 100);
+  EXPECT_EQ(lifecycle, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+TEST(Engine, FileReadsCompleteOnALaterFrame) {
+  FakeBackend backend;
+  Engine engine(backend);
+  TempDir dir;
+  const std::string small = dir.write("bundle.txt", "hello=Hello\n");
+  const std::string big = dir.write("big.txt", std::string(2000, 'x'));
+  struct Case {
+    const char* what;
+    std::string path;
+    std::size_t cap;
+    FileReadStatus status;
+    std::string data;
+  };
+  const Case cases[] = {
+      {"whole file", small, 100, FileReadStatus::Ok, "hello=Hello\n"},
+      {"exactly the cap", small, 12, FileReadStatus::Ok, "hello=Hello\n"},
+      {"over the cap", big, 1999, FileReadStatus::TooLarge, ""},
+      {"missing", (dir.path / "none.txt").string(), 100, FileReadStatus::NotFound, ""},
+      {"a directory", dir.path.string(), 100, FileReadStatus::Failed, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool called = false;
+    FileReadResult got;
+    engine.readFileAsync(c.path, c.cap, [&](const FileReadResult& r) {
+      called = true;
+      got = r;
+    });
+    EXPECT_FALSE(called);  // never inside the call
+    frames(engine, 1);
+    ASSERT_TRUE(called);
+    EXPECT_EQ(got.status, c.status);
+    EXPECT_EQ(got.data, c.data);
+    EXPECT_EQ(got.path, c.path);
+    EXPECT_EQ(got.ok(), got.error.empty());
+  }
+  // A read queued from a completion waits for the next frame.
+  int second = 0;
+  engine.readFileAsync(small, 100, [&](const FileReadResult&) {
+    engine.readFileAsync(small, 100, [&](const FileReadResult&) { ++second; });
+  });
+  frames(engine, 1);
+  EXPECT_EQ(second, 0);
+  frames(engine, 1);
+  EXPECT_EQ(second, 1);
+}
+
+TEST(Atlas, ParsesRegionsAndRejectsBadDescriptions) {
+  std::string error;
+  const auto ok = parseAtlas(R"({"scale": 2, "image": "cards.png",
+      "regions": {"card_hearts_a": {"x": 4, "y": 4, "w": 176, "h": 228}}})", error, 400, 300);
+  ASSERT_TRUE(ok) << error;
+  EXPECT_DOUBLE_EQ(ok->scale, 2);
+  EXPECT_EQ(ok->image, "cards.png");
+  EXPECT_DOUBLE_EQ(ok->regions.at("card_hearts_a").width, 176);
+
+  const char* bad[] = {
+      "not json",
+      R"([1, 2])",
+      R"({"image": "a.png"})",
+      R"({"image": "../up.png", "regions": {}})",
+      R"({"scale": -1, "image": "a.png", "regions": {}})",
+      R"({"image": "a.png", "regions": {"r": {"x": 0, "y": 0, "w": 10}}})",
+      R"({"image": "a.png", "regions": {"r": {"x": 0, "y": 0, "w": "10", "h": 1}}})",
+      R"({"image": "a.png", "regions": {"r": {"x": 395, "y": 0, "w": 10, "h": 10}}})",  // past the right edge
+  };
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    error.clear();
+    EXPECT_FALSE(parseAtlas(text, error, 400, 300));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(Assets, ProgressOverFramesAndStandInsForBrokenArt) {
+  FakeBackend backend;  // decodes no image: every atlas image counts as broken
+  Engine engine(backend);
+  TempDir dir;
+  dir.write("textures/1x/cards.json", R"({"scale": 1, "image": "cards.png",
+      "regions": {"card_back_01": {"x": 0, "y": 0, "w": 88, "h": 114}}})");
+  dir.write("textures/1x/cards.png", "not a png");
+  dir.write("textures/1x/menu.json", "{broken");
+  dir.write("sounds/ButtonClick.wav", "RIFF....WAVE");
+  AssetManager assets(engine, dir.path.string(), 1);
+  assets.enqueue("textures");
+  assets.enqueue("sounds");
+  std::vector<double> progress;
+  TraceCapture trace;
+  assets.loadQueue([&](double r) { progress.push_back(r); });
+  EXPECT_TRUE(progress.empty());
+  frames(engine, 10);
+  ASSERT_GE(progress.size(), 3u);  // spread over frames
+  EXPECT_DOUBLE_EQ(progress.back(), 1);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 1);
+  EXPECT_FALSE(assets.isLoading());
+
+  // The region exists as a stand-in of its promised size; the broken files were reported.
+  ASSERT_TRUE(assets.hasTexture("card_back_01"));
+  const TextureRegion back = assets.getTexture("card_back_01");
+  EXPECT_DOUBLE_EQ(back.width(), 88);
+  EXPECT_DOUBLE_EQ(back.height(), 114);
+  EXPECT_TRUE(trace.contains("cards.png"));
+  EXPECT_TRUE(trace.contains("menu.json"));
+  // Unknown names get a stand-in too, reported once.
+  const TextureRegion unknown = assets.getTexture("no_such_texture");
+  EXPECT_TRUE(unknown.isValid());
+  EXPECT_GT(unknown.width(), 0);
+  trace.clear();
+  assets.getTexture("no_such_texture");
+  EXPECT_FALSE(trace.contains("no_such_texture"));
+  EXPECT_TRUE(assets.hasSound("ButtonClick"));
+}
+
+TEST(Assets, AnEmptyOrMissingRootStillFinishes) {
+  FakeBackend backend;
+  Engine engine(backend);
+  AssetManager assets(engine, "/nonexistent/spider/assets", 2);
+  assets.enqueue("textures");
+  assets.enqueue("sounds");
+  double last = -1;
+  assets.loadQueue([&](double r) { last = r; });
+  frames(engine, 2);
+  EXPECT_DOUBLE_EQ(last, 1);
+  EXPECT_DOUBLE_EQ(assets.textureScale(), 2);
+}
+
+TEST(TextLayout, WrapsAlignsAndScales) {
+  FakeBackend backend;  // glyphs are size/2 wide, lines size*1.25 apart
+  TextSystem text(backend.fonts_);
+  TextFormat f;
+  f.size = 20;  // 10 units a glyph at scale 1
+  struct Case {
+    const char* what;
+    std::string text;
+    double wrap;
+    HAlign align;
+    std::vector<std::string> lines;
+    double firstX;
+  };
+  const Case cases[] = {
+      {"no wrap", "one two three", 0, HAlign::Left, {"one two three"}, 0},
+      {"wraps between words", "one two three", 80, HAlign::Left, {"one two", "three"}, 0},
+      {"breaks a long word", "abcdefghij", 40, HAlign::Left, {"abcd", "efgh", "ij"}, 0},
+      {"keeps line breaks", "a\n\nb", 0, HAlign::Left, {"a", "", "b"}, 0},
+      {"centred in the wrap width", "one", 100, HAlign::Center, {"one"}, 35},
+      {"right-aligned", "one", 100, HAlign::Right, {"one"}, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.hAlign = c.align;
+    const TextLayout l = text.layout(c.text, f, c.wrap);
+    std::vector<std::string> got;
+    for (const auto& line : l.lines) got.push_back(line.text);
+    EXPECT_EQ(got, c.lines);
+    ASSERT_FALSE(l.lines.empty());
+    EXPECT_DOUBLE_EQ(l.lines[0].x, c.firstX);
+    EXPECT_DOUBLE_EQ(l.lines.back().y, (l.lines.size() - 1) * 25.0);
+  }
+  // At scale 2 the same text measures the same in stage units and renders twice the pixels.
+  f.hAlign = HAlign::Left;
+  const TextLayout one = text.layout("hello", f, 0, 1), two = text.layout("hello", f, 0, 2);
+  EXPECT_DOUBLE_EQ(one.bounds.width, 50);
+  EXPECT_DOUBLE_EQ(two.bounds.width, 50);
+  EXPECT_EQ(text.render(two, f).width, 100);
+  EXPECT_EQ(text.render(text.layout("", f, 0), f).width, 1);  // empty text: a 1x1 bitmap
+}
+
+TEST(TextField, AutoSizeAndAutoScale) {
+  FakeBackend backend;
+  Engine engine(backend);
+  TextFormat f;
+  f.size = 20;
+  TextField grow(engine.text(), engine.graphics(), 10, 10, "abcdef", f);
+  grow.setAutoSize(AutoSize::Both);
+  EXPECT_DOUBLE_EQ(grow.boxWidth(), 60);
+  EXPECT_DOUBLE_EQ(grow.boxHeight(), 25);
+  TextField shrink(engine.text(), engine.graphics(), 40, 30, "abcdefgh", f);
+  shrink.setWordWrap(false);
+  shrink.setAutoScale(true);
+  EXPECT_LT(shrink.usedFontSize(), 20);  // 8 glyphs of size/2 did not fit in 40 units
+  EXPECT_LE(shrink.textBounds().width, 40);
+  shrink.setHAlign(HAlign::Center);
+  shrink.setVAlign(VAlign::Bottom);
+  const Rect r = shrink.textBounds();
+  EXPECT_NEAR(r.x + r.width / 2, 20, 1);
+  EXPECT_NEAR(r.bottom(), 30, 1e-9);
+}
+
+TEST(Textures, RestoreReuploadsLiveTextures) {
+  FakeBackend backend;
+  Engine engine(backend);
+  Bitmap pixels(4, 4);
+  int restored = 0;
+  auto t = engine.graphics().createTexture(pixels, 1, [&](Bitmap& out) {
+    ++restored;
+    out = Bitmap(4, 4);
+    return true;
+  });
+  auto wrongSize = engine.graphics().createTexture(pixels, 1, [](Bitmap& out) {
+    out = Bitmap(2, 2);
+    return true;
+  });
+  {
+    auto gone = engine.graphics().createTexture(pixels, 1, [&](Bitmap&) {
+      ADD_FAILURE() << "a dead texture was restored";
+      return false;
+    });
+  }
+  TraceCapture trace;
+  engine.onTexturesLost();
+  EXPECT_EQ(restored, 1);
+  EXPECT_EQ(static_cast<const testing::FakeTexture*>(t->native())->uploads, 2);
+  EXPECT_EQ(static_cast<const testing::FakeTexture*>(wrongSize->native())->uploads, 1);
+  EXPECT_TRUE(trace.contains("1 textures could not be restored"));
+  EXPECT_EQ(engine.graphics().liveTextures(), 2u);
+}
+
+}  // namespace
+}  // namespace spider::engine

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: MIT
+// The headless backend end to end: atlases from real PNG files, drawing, text, texture
+// restore, and the automation script on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/Trace.h"
+#include "engine/AssetManager.h"
+#include "engine/Automation.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Quad.h"
+#include "engine/TextField.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Loop.h"
+#include "platform/SdlRenderer.h"
+
+namespace spider::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace spider::engine;
+
+struct TempDir {
+  fs::path path = fs::temp_directory_path() / ("spider_platform_test_" + std::to_string(::getpid()) + "_" +
+                                               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  TempDir() { fs::create_directories(path); }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixel(const Bitmap& b, int x, int y) {
+  const std::uint8_t* p = b.at(x, y);
+  return {p[0], p[1], p[2]};
+}
+
+void expectColor(const Bitmap& frame, int x, int y, Rgb want, int tolerance = 3) {
+  const Rgb got = pixel(frame, x, y);
+  EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+}
+
+// A fixture atlas: two solid regions side by side, at 1x and at 2x.
+void writeFixtureAtlas(const fs::path& root) {
+  for (int scale : {1, 2}) {
+    const fs::path dir = root / "textures" / (std::to_string(scale) + "x");
+    fs::create_directories(dir);
+    Bitmap b(20 * scale, 10 * scale);
+    for (int y = 0; y < b.height; ++y)
+      for (int x = 0; x < b.width; ++x) {
+        std::uint8_t* p = b.at(x, y);
+        const bool left = x < 10 * scale;
+        p[0] = left ? 200 : 0;
+        p[1] = left ? 0 : 0;
+        p[2] = left ? 0 : 200;
+        p[3] = 255;
+      }
+    std::string error;
+    ASSERT_TRUE(writePngFile(b, (dir / "fixture.png").string(), error)) << error;
+    std::ofstream(dir / "fixture.json") << "{\"scale\": " << scale
+                                        << ", \"image\": \"fixture.png\", \"regions\": {"
+                                           "\"red_box\": {\"x\": 0, \"y\": 0, \"w\": "
+                                        << 10 * scale << ", \"h\": " << 10 * scale
+                                        << "}, \"blue_box\": {\"x\": " << 10 * scale << ", \"y\": 0, \"w\": "
+                                        << 10 * scale << ", \"h\": " << 10 * scale << "}}}";
+  }
+}
+
+Bitmap frameOf(Engine& engine) {
+  engine.renderNow();
+  Bitmap out;
+  EXPECT_TRUE(engine.backend().renderer().readFrame(out));
+  return out;
+}
+
+TEST(HeadlessAssets, AtlasRegionsAreFoundByNameAtEitherScale) {
+  TempDir dir;
+  writeFixtureAtlas(dir.path);
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    HeadlessBackend backend(100, 50, scale);
+    Engine engine(backend);
+    AssetManager assets(engine, dir.path.string(), scale);
+    assets.enqueue("textures");
+    assets.loadQueueNow();
+    ASSERT_TRUE(assets.hasTexture("blue_box"));
+    const TextureRegion blue = assets.getTexture("blue_box");
+    EXPECT_DOUBLE_EQ(blue.width(), 10);  // points, whatever the pixel scale
+    EXPECT_DOUBLE_EQ(blue.texture->scale(), scale);
+    EXPECT_DOUBLE_EQ(blue.frame.x, 10 * scale);
+    auto* img = engine.stage().add(std::make_unique<Image>(blue));
+    img->setPosition(30, 20);
+    auto* red = engine.stage().add(std::make_unique<Image>(assets.getTexture("red_box")));
+    red->setPosition(60, 20);
+    const Bitmap frame = frameOf(engine);
+    ASSERT_EQ(frame.width, static_cast<int>(100 * scale));
+    expectColor(frame, static_cast<int>(35 * scale), static_cast<int>(25 * scale), {0, 0, 200});
+    expectColor(frame, static_cast<int>(65 * scale), static_cast<int>(25 * scale), {200, 0, 0});
+    expectColor(frame, static_cast<int>(5 * scale), static_cast<int>(5 * scale), {0, 0, 0});
+  }
+}
+
+TEST(HeadlessAssets, MissingArtShowsAMagentaStandIn) {
+  TempDir dir;
+  HeadlessBackend backend(100, 50);
+  Engine engine(backend);
+  AssetManager assets(engine, dir.path.string(), 1);
+  TraceCapture trace;
+  auto* img = engine.stage().add(std::make_unique<Image>(assets.getTexture("game_bkg_pb")));
+  EXPECT_TRUE(trace.contains("game_bkg_pb"));
+  const Bitmap frame = frameOf(engine);
+  expectColor(frame, static_cast<int>(img->imageWidth() / 2), 10, {255, 0, 255});
+}
+
+TEST(HeadlessDrawing, TintsGradientsRotationAndOpacity) {
+  HeadlessBackend backend(100, 100);
+  Engine engine(backend);
+  engine.stage().setColor(0x000000);
+  auto* gradient = engine.stage().add(std::make_unique<Quad>(50, 50, 0xFFFFFF));
+  gradient->setVertexColor(2, 0x000000);
+  gradient->setVertexColor(3, 0x000000);
+  auto* tinted = engine.stage().add(std::make_unique<Quad>(20, 20, 0x00FF00));
+  tinted->setPosition(60, 0);
+  tinted->setAlpha(0.5);
+  auto* turned = engine.stage().add(std::make_unique<Quad>(20, 4, 0xFF0000));
+  turned->setPosition(80, 60);
+  turned->setRotation(3.14159265358979 / 2);  // now 4 wide, 20 tall, left of x = 80
+  const Bitmap f = frameOf(engine);
+  EXPECT_GT(pixel(f, 25, 5).r, 200);   // white at the top
+  EXPECT_LT(pixel(f, 25, 45).r, 50);   // dark at the bottom
+  EXPECT_NEAR(pixel(f, 25, 25).r, 128, 20);
+  expectColor(f, 70, 10, {0, 128, 0}, 4);  // half-transparent green over black
+  expectColor(f, 78, 70, {255, 0, 0}, 4);
+  expectColor(f, 70, 70, {0, 0, 0});
+}
+
+TEST(HeadlessText, RendersSharpAtTwiceTheScaleAndFallsBackForUnknownFonts) {
+  int inked[2] = {0, 0};
+  double widths[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const double scale = i + 1;
+    HeadlessBackend backend(200, 60, scale);
+    Engine engine(backend);
+    TextFormat f;
+    f.font = "Arial";
+    f.size = 24;
+    f.color = 0xFFFFFF;
+    f.bold = true;
+    auto* t = engine.stage().add(std::make_unique<TextField>(engine.text(), engine.graphics(), 200, 60, "Spider 104", f));
+    t->setPixelScale(scale);
+    const Bitmap frame = frameOf(engine);
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) inked[i] += pixel(frame, x, y).r > 128;
+    widths[i] = t->textBounds().width;
+  }
+  EXPECT_GT(inked[0], 200);
+  // Four times the pixels at 2x (not the same pixels enlarged): within 30 %.
+  EXPECT_NEAR(inked[1] / double(inked[0]), 4.0, 1.2);
+  EXPECT_NEAR(widths[0], widths[1], widths[0] * 0.05);
+
+  HeadlessBackend backend(100, 40);
+  Engine engine(backend);
+  TraceCapture trace;
+  TextFormat odd;
+  odd.font = "Comic Papyrus";
+  const TextLayout l = engine.text().layout("x", odd, 0);
+  EXPECT_EQ(l.lines.size(), 1u);
+  EXPECT_GT(l.bounds.width, 0);
+  EXPECT_TRUE(trace.contains("Comic Papyrus"));
+}
+
+TEST(HeadlessTextures, LostTexturesComeBackWithoutTheCaller) {
+  TempDir dir;
+  writeFixtureAtlas(dir.path);
+  HeadlessBackend backend(100, 50);
+  Engine engine(backend);
+  AssetManager assets(engine, dir.path.string(), 1);
+  assets.enqueue("textures");
+  assets.loadQueueNow();
+  engine.stage().add(std::make_unique<Image>(assets.getTexture("red_box")));
+  TextFormat f;
+  f.color = 0xFFFFFF;
+  auto* label = engine.stage().add(std::make_unique<TextField>(engine.text(), engine.graphics(), 60, 20, "OK", f));
+  label->setPosition(20, 0);
+  const Bitmap before = frameOf(engine);
+  TraceCapture trace;
+  backend.simulateContextLoss();
+  runHeadless(engine, backend, 1.0 / 60);
+  EXPECT_TRUE(trace.contains("restoring"));
+  EXPECT_FALSE(trace.contains("could not be restored"));
+  EXPECT_EQ(frameOf(engine).rgba, before.rgba);
+}
+
+class ScriptTest : public ::testing::Test {
+ protected:
+  ScriptTest() : backend(200, 100), engine(backend), host(engine, backend), automation(engine, host, out) {}
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    return automation.run(in);
+  }
+  HeadlessBackend backend;
+  Engine engine;
+  HeadlessHost host;
+  std::ostringstream out;
+  Automation automation;
+};
+
+TEST_F(ScriptTest, GenericCommandsDriveTheStage) {
+  TempDir dir;
+  auto* button = engine.stage().add(std::make_unique<Quad>(40, 20, 0x3366FF));
+  button->setName("btnPlay");
+  button->setPosition(100, 50);
+  std::vector<std::string> touches;
+  button->addEventListener(events::TOUCH, [&](Event& e) {
+    const Touch& t = static_cast<TouchEvent&>(e).touch();
+    touches.push_back(std::to_string(static_cast<int>(t.phase)) + "@" + std::to_string(int(t.globalX)));
+  });
+  int backs = 0, menus = 0;
+  engine.stage().addEventListener(events::KEY_DOWN, [&](Event& e) {
+    (static_cast<KeyboardEvent&>(e).key() == Key::Back ? backs : menus)++;
+  });
+  std::vector<std::string> lifecycle;
+  engine.app().addEventListener(events::DEACTIVATE, [&](Event& e) { lifecycle.push_back(e.type()); });
+  engine.app().addEventListener(events::ACTIVATE, [&](Event& e) { lifecycle.push_back(e.type()); });
+  const std::string shot = (dir.path / "frame.png").string();
+  const int code = run("# a comment line\n"
+                       "tapon btnPlay\n"
+                       "tap 5 5   # the bare stage\n"
+                       "drag 105 55 190 55 4\n"
+                       "key back\nkey menu\n"
+                       "deactivate\nactivate\n"
+                       "wait 1.5\n"
+                       "shot " + shot + "\n"
+                       "tree\n"
+                       "quit\n"
+                       "tap 120 60\n");  // after quit: not run
+  EXPECT_EQ(code, 0) << out.str();
+  EXPECT_EQ(touches, (std::vector<std::string>{"0@120", "2@120", "0@105", "1@126", "1@147", "1@168", "1@190", "2@190"}));
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(lifecycle, (std::vector<std::string>{"deactivate", "activate"}));
+  EXPECT_NEAR(engine.time(), 1.5 + 4.0 / 60, 1e-9);
+  EXPECT_NE(out.str().find("btnPlay Quad 100.0,50.0 40.0x20.0 visible touchable"), std::string::npos) << out.str();
+  Bitmap png;
+  std::string error;
+  ASSERT_TRUE(decodeImageFile(shot, png, error)) << error;
+  expectColor(png, 120, 60, {0x33, 0x66, 0xFF});
+}
+
+TEST_F(ScriptTest, AFailingLineIsNamedAndTheRunEndsWithOne) {
+  auto* hidden = engine.stage().add(std::make_unique<Quad>(10, 10));
+  hidden->setName("btnHidden");
+  hidden->setVisible(false);
+  const int code = run("wait 0.5\n"
+                       "tapon btnHidden\n"
+                       "frobnicate 3\n"
+                       "wait soon\n"
+                       "tap 1\n"
+                       "key home\n"
+                       "shot picture.jpg\n"
+                       "wait 0.5\n");
+  EXPECT_EQ(code, 1);
+  const std::string o = out.str();
+  for (const char* want : {"line 2: tapon: no visible, touchable object named \"btnHidden\"",
+                           "line 3: frobnicate: unknown command", "line 4: wait:", "line 5: tap: bad arguments",
+                           "line 6: key:", "line 7: shot:"})
+    EXPECT_NE(o.find(want), std::string::npos) << want << "\n" << o;
+  EXPECT_EQ(automation.failures(), 6);
+  EXPECT_NEAR(engine.time(), 1.0, 1e-9);  // the run went on after the failures
+}
+
+TEST_F(ScriptTest, GameCommandsJoinTheRegistryAndLogShowsTraceLines) {
+  automation.add("state", "state", [](CommandContext& c) {
+    c.out << "{\"moves\": 0}\n";
+    return std::string();
+  });
+  automation.add("tapcard", "tapcard COL ROW", [](CommandContext& c) {
+    return c.args.size() == 2 ? std::string() : std::string("usage: tapcard COL ROW");
+  });
+  spider::trace("game table view mediator: view added");
+  const int code = run("state\nlog\nlog\ntapcard 1 2\ntapcard\n");
+  EXPECT_EQ(code, 1);
+  const std::string o = out.str();
+  EXPECT_NE(o.find("{\"moves\": 0}"), std::string::npos);
+  EXPECT_EQ(o.find("view added"), o.rfind("view added"));  // shown once, by the first log
+  EXPECT_NE(o.find("view added"), std::string::npos);
+  EXPECT_NE(o.find("line 5: tapcard: bad arguments, usage: tapcard COL ROW"), std::string::npos) << o;
+}
+
+}  // namespace
+}  // namespace spider::platform
