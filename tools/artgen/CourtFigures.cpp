@@ -306,9 +306,11 @@ void queen(cairo_t* cr, const Palette& p) {
         filled(cr, leaf, p, 0.35);
         cairo_restore(cr);
     }
+    // The rose stays a rose colour whatever the palette: crimson, or pink beside a red robe.
+    Rgb rose = p.robe.r > 0.6 && p.robe.g < 0.3 ? hex(0xE0607A) : hex(0xC02438);
     cairo_arc(cr, 20, 16, 5, 0, 2 * M_PI);
-    filled(cr, p.accent, p, 0.5);
-    setColor(cr, lighten(p.accent, 0.35));
+    filled(cr, rose, p, 0.5);
+    setColor(cr, lighten(rose, 0.35));
     cairo_set_line_width(cr, 0.7);
     cairo_arc(cr, 20, 16, 3, 0.3, 2 * M_PI - 0.4);
     cairo_stroke(cr);
