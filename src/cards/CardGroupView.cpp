@@ -43,15 +43,8 @@ bool CardGroupView::containsPoint(const CardGroupView& group, Point point) {
   return group.getArea().contains(point);
 }
 
-Rect CardGroupView::getArea() const { return getArea({}); }
-
-Rect CardGroupView::getArea(const std::vector<CardView*>& ignoring) const {
-  const DisplayObject* space = parent();
-  Rect bounds = _outline->getBounds(space);
-  for (CardView* card : cards()) {
-    if (std::find(ignoring.begin(), ignoring.end(), card) != ignoring.end()) continue;
-    bounds = bounds.united(card->getBounds(space));
-  }
+Rect CardGroupView::getArea() const {
+  const Rect bounds = getBounds(parent());
   return {x(), y(), std::max(bounds.width, _maxWidth), std::max(bounds.height, _maxHeight)};
 }
 

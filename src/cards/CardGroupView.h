@@ -45,8 +45,6 @@ class CardGroupView : public engine::Container {
   // Top-left at the group's position; as wide and tall as the group's bounds (outline and
   // every card, wherever it is now), but at least max width by max height.
   Rect getArea() const;
-  // The same, leaving out some of its cards (those following a finger, for a drop).
-  Rect getArea(const std::vector<CardView*>& ignoring) const;
 
   // Takes the card; its position is read as a stage position and kept on screen. A
   // negative position puts it on top.

@@ -81,6 +81,8 @@ void CardView::setRestScaleY(double v) {
 
 bool CardView::isAnimating() const { return _juggler.containsTweens(static_cast<const engine::DisplayObject*>(this)); }
 
+Point CardView::restingPosition() const { return _moveTarget.value_or(Point{x(), y()}); }
+
 bool CardView::needsFlipTo(CardFace facing) const {
   return (facing == CARD_FACE_UP && !isFrontShown()) ||
          (facing == CARD_FACE_DOWN && !isBackShown());
@@ -111,7 +113,9 @@ void CardView::animate(const CardAnimationParams& params) {
       auto move = std::make_shared<engine::Tween>(static_cast<engine::DisplayObject*>(this),
                                                   params.duration(), engine::Transition::EaseOut);
       move->moveTo(point->x, point->y).rotateTo(radians).setDelay(params.delay());
+      _moveTarget = *point;
       move->onComplete([this] {
+        _moveTarget.reset();
         _moveDone = true;
         reportIfDone();
       });
@@ -155,6 +159,7 @@ void CardView::startFlip(double duration, double delay) {
 
 void CardView::stopAnimation() {
   _juggler.removeTweens(static_cast<const engine::DisplayObject*>(this));
+  _moveTarget.reset();
   setScaleX(_restScaleX);
   setScaleY(_restScaleY);
   if (needsFlipTo(_targetFacing)) swapImages();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "cards/CardAnimationParams.h"
 #include "cards/CardGeometry.h"
@@ -62,6 +63,8 @@ class CardView : public engine::Container {
   // aimed at; its completion is never reported.
   void stopAnimation();
   bool isAnimating() const;
+  // Where the card is headed: the target of a running move, else where it is.
+  Point restingPosition() const;
   CardFace targetFacing() const { return _targetFacing; }
 
   // The scale a flip returns to.
@@ -96,6 +99,7 @@ class CardView : public engine::Container {
   bool _moveDone = true;
   bool _flipDone = true;
   CardFace _targetFacing = CARD_FACE_SAME;
+  std::optional<Point> _moveTarget;  // while a move tween runs
   bool _selected = false;
   std::function<void()> _onDone;
   CardGroupView* _group = nullptr;

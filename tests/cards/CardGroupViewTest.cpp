@@ -201,15 +201,16 @@ TEST_F(CardGroupViewTest, AreaIsAtLeastTheMaxSizeAndIncludesItsEdges) {
     EXPECT_EQ(CardGroupView::containsPoint(*column, c.p), c.inside) << c.p.x << "," << c.p.y;
 }
 
-TEST_F(CardGroupViewTest, AreaGrowsWithCardsOutsideTheMaxSizeUnlessIgnored) {
+TEST_F(CardGroupViewTest, AreaGrowsWithCardsOutsideTheMaxSizeButKeepsItsCorner) {
   std::vector<CardView*> cards = fill(*column, 2);
   cards[1]->setPosition(300, 600);  // following a finger far away
   const Rect grown = column->getArea();
+  EXPECT_DOUBLE_EQ(grown.x, 100);
   EXPECT_DOUBLE_EQ(grown.width, 300 + 44);
   EXPECT_DOUBLE_EQ(grown.height, 600 + 57);
-  const Rect resting = column->getArea({cards[1]});
-  EXPECT_DOUBLE_EQ(resting.width, 88);
-  EXPECT_DOUBLE_EQ(resting.height, 467);
+  cards[1]->setPosition(-300, 57);  // to the left: wider, but still from the group's x
+  EXPECT_DOUBLE_EQ(column->getArea().x, 100);
+  EXPECT_DOUBLE_EQ(column->getArea().width, 300 + 44 + 88);  // card left edge to outline right edge
 }
 
 TEST_F(CardGroupViewTest, RemovalsOfMissingCardsChangeNothing) {

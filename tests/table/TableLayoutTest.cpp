@@ -12,7 +12,7 @@ namespace {
 // The interface scale rule: stage diagonal over the 960 x 640 diagonal.
 double drawScaleOf(double w, double h) { return std::hypot(w, h) / std::hypot(960.0, 640.0); }
 
-constexpr double FOUNDATION_AREA = 300;  // reference units of the foundation area image
+constexpr double FOUNDATION_AREA = 480;  // reference width of the foundation area image
 constexpr double EPS = 0.01;
 
 TEST(TableLayout, ReferenceStageNumbers) {
@@ -27,9 +27,9 @@ TEST(TableLayout, ReferenceStageNumbers) {
   EXPECT_NEAR(l.columnX(0), 7.27, EPS);
   EXPECT_NEAR(l.columnX(9), 864.73, EPS);
   EXPECT_NEAR(l.foundationOriginX(), 7.27, EPS);
-  EXPECT_NEAR(l.foundationSpacing(), (300 - 88) / 7.0, EPS);
-  EXPECT_NEAR(l.foundationX(7), 7.27 + 212, EPS);
-  EXPECT_NEAR(l.stockX(), 7.27 + 7.27 + 300, EPS);
+  EXPECT_NEAR(l.foundationSpacing(), (480 - 88) / 7.0, EPS);
+  EXPECT_NEAR(l.foundationX(7), 7.27 + 392, EPS);
+  EXPECT_NEAR(l.stockX(), 7.27 + 7.27 + 480, EPS);
   EXPECT_NEAR(l.stockY(), 526, EPS);
   EXPECT_NEAR(l.badgeX(30), l.stockX() + 88 - 30, EPS);
   EXPECT_EQ(l.headerFontSize(), 30);
