@@ -50,12 +50,46 @@ void mirrorX(cairo_t* cr) {
     cairo_scale(cr, -1, 1);
 }
 
-void robe(cairo_t* cr, const Palette& p, int rank) {
+void robePath(cairo_t* cr) {
     cairo_move_to(cr, 6, HALF_H + 1);
     cairo_curve_to(cr, 8, 50, 25, 43, 50, 42);
     cairo_curve_to(cr, 75, 43, 92, 50, 94, HALF_H + 1);
     cairo_close_path(cr);
-    filled(cr, p.robe, p);
+}
+
+// Cloth: shaded from the shoulders down and sprinkled with small gold lozenges.
+void robeCloth(cairo_t* cr, const Palette& p) {
+    cairo_save(cr);
+    robePath(cr);
+    cairo_clip(cr);
+    cairo_pattern_t* pat = cairo_pattern_create_linear(0, 42, 0, HALF_H + 1);
+    Rgb top = lighten(p.robe, 0.12), bottom = darken(p.robe, 0.18);
+    cairo_pattern_add_color_stop_rgb(pat, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(pat, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, pat);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pat);
+    setColor(cr, p.gold, 0.55);
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 12; ++col) {
+            double x = 9 + col * 8 + (row % 2) * 4, y = 47 + row * 4.5;
+            cairo_move_to(cr, x, y - 1.1);
+            cairo_line_to(cr, x + 0.8, y);
+            cairo_line_to(cr, x, y + 1.1);
+            cairo_line_to(cr, x - 0.8, y);
+            cairo_close_path(cr);
+        }
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+    robePath(cr);
+    setColor(cr, p.ink);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+}
+
+void robe(cairo_t* cr, const Palette& p, int rank) {
+    robeCloth(cr, p);
 
     // Front panel with gold lozenges.
     cairo_move_to(cr, 41, HALF_H + 1);
@@ -390,6 +424,14 @@ void drawCourtPanel(cairo_t* cr, Suit suit, int rank, double x, double y, double
     setColor(cr, hex(0xFBF5E6));
     cairo_fill_preserve(cr);
     cairo_clip(cr);
+    // A faint engraved hatching behind the figures.
+    setColor(cr, ink, 0.07);
+    cairo_set_line_width(cr, 0.5);
+    for (double k = -h; k < w; k += 3) {
+        cairo_move_to(cr, x + k, y);
+        cairo_line_to(cr, x + k + h, y + h);
+    }
+    cairo_stroke(cr);
 
     double s = std::min(w / HALF_W, h / 2 / BOX_H);
     double boxW = w / s, halfH = h / 2 / s;

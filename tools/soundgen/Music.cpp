@@ -141,7 +141,8 @@ std::vector<float> musicGame() {
     circularEcho(loop.samples(), BEAT * 0.75, 0.28, 2500);
 
     std::vector<float> out(loop.samples().begin(), loop.samples().end());
-    normalize(out, 0.7f);
+    // Kept below the effects, which play over it at the same volume.
+    normalize(out, 0.5f);
     return out;
 }
 
