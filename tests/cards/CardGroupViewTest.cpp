@@ -222,8 +222,9 @@ TEST_F(CardGroupViewTest, RemovalsOfMissingCardsChangeNothing) {
   EXPECT_EQ(column->cardCount(), 2u);
   EXPECT_EQ(elsewhere->parentCardGroupView(), other);
   EXPECT_EQ(column->getCardIndex(elsewhere), -1);
-  EXPECT_EQ(column->removeLast().get(), cards[1]);
-  EXPECT_EQ(cards[1]->parentCardGroupView(), nullptr);
+  std::unique_ptr<CardView> last = column->removeLast();
+  EXPECT_EQ(last.get(), cards[1]);
+  EXPECT_EQ(last->parentCardGroupView(), nullptr);
 }
 
 TEST_F(CardGroupViewTest, StackOrderOperations) {
