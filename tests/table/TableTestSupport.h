@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@
 namespace spider::table::testing {
 
 constexpr double FRAME = 1.0 / 60.0;
+
+// The interface scale rule: stage diagonal over the 960 x 640 diagonal.
+inline double drawScaleOf(double w, double h) { return std::hypot(w, h) / std::hypot(960.0, 640.0); }
 constexpr double FOUNDATION_AREA = 480;  // width of the foundation area art
 
 // A card wanted on a column: rank, suit, face.
@@ -37,8 +41,8 @@ class TableFixture : public ::testing::Test {
   explicit TableFixture(int width = 960, int height = 640)
       : backend(width, height),
         engine(backend),
-        assets(engine, SPIDER_TEST_ASSET_DIR, 1),
-        layout(width, height, 1, FOUNDATION_AREA),
+        assets(engine, SPIDER_TEST_ASSET_DIR, drawScaleOf(width, height)),
+        layout(width, height, drawScaleOf(width, height), FOUNDATION_AREA),
         images(assets, layout.cardScale()),
         cards(engine.juggler(), images) {
     assets.enqueue("textures");
