@@ -40,7 +40,7 @@ void addLocalized(std::vector<Sprite>& out, const std::string& prefix, int w, in
 }
 
 void tintedFelt(cairo_t* cr, double scale, double w, double h, Rgb tint) {
-    drawFelt(cr, scale, w, h);
+    drawFelt(cr, scale, w, h, 2.0);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
     setColor(cr, tint);
@@ -126,7 +126,7 @@ void difficultyArt(cairo_t* cr, int type) {
                               {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds}};
     const int ranks[4] = {13, 12, 11, 1};
     for (int i = 0; i < 4; ++i)
-        miniCard(cr, suits[type - 1][i], ranks[i], 100 + (i - 1.5) * 26, 66, 0.7, (i - 1.5) * 0.16);
+        miniCard(cr, suits[type - 1][i], ranks[i], 100 + (i - 1.5) * 26, 118, 0.7, (i - 1.5) * 0.16);
 }
 
 }  // namespace
@@ -212,10 +212,12 @@ std::vector<Sprite> newGameSprites() {
             difficultyArt(cr, type);
         }));
         const Texts& sub = *suits[type - 1];
-        addLocalized(out, id + "_txt", 200, 180, *names[type - 1],
+        // The caption sits at the top of the tile: a composite button draws its foreground
+        // at the top-left, so it only needs to be as tall as the words.
+        addLocalized(out, id + "_txt", 200, 64, *names[type - 1],
                      [sub](cairo_t* cr, const std::string& t, int lang) {
-                         fittedCaption(cr, Font{"Liberation Sans", true, 30}, t, 100, 133, 180, WHITE);
-                         fittedCaption(cr, Font{"Liberation Sans", true, 16}, sub[lang], 100, 160, 170,
+                         fittedCaption(cr, Font{"Liberation Sans", true, 30}, t, 100, 24, 180, WHITE);
+                         fittedCaption(cr, Font{"Liberation Sans", true, 16}, sub[lang], 100, 50, 170,
                                        hex(0xFFF2C8));
                      });
     }

@@ -141,7 +141,7 @@ void drawClock(cairo_t* cr) {
 
 }  // namespace
 
-void drawFelt(cairo_t* cr, double scale, double w, double h) {
+void drawFelt(cairo_t* cr, double scale, double w, double h, double cloth) {
     int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pw, ph);
     cairo_surface_flush(surf);
@@ -150,9 +150,11 @@ void drawFelt(cairo_t* cr, double scale, double w, double h) {
     for (int py = 0; py < ph; ++py) {
         auto* row = reinterpret_cast<uint32_t*>(data + py * stride);
         for (int px = 0; px < pw; ++px) {
-            // Work in 1x units so both scales show the same cloth.
-            double u = (px + 0.5) / scale, v = (py + 0.5) / scale;
-            double dx = (u - w / 2) / (w / 2), dy = (v - h / 2) / (h / 2);
+            // Work in 1x units so both scales show the same cloth; `cloth` turns them into
+            // stage units for pictures that are stretched.
+            double x1 = (px + 0.5) / scale, y1 = (py + 0.5) / scale;
+            double dx = (x1 - w / 2) / (w / 2), dy = (y1 - h / 2) / (h / 2);
+            double u = x1 * cloth, v = y1 * cloth;
             double vignette = std::pow((dx * dx + dy * dy) / 2, 1.3);
             // Mid grey: multiplied by the saturated table colours it gives a deep cloth.
             double level = 0.46 - 0.14 * vignette;
@@ -160,7 +162,8 @@ void drawFelt(cairo_t* cr, double scale, double w, double h) {
             level += 0.025 * (valueNoise(u / 9, v / 9, 2) - 0.5);
             // Fibres run along the cloth: stretched noise, then a fine grain.
             level += 0.025 * (valueNoise(u / 1.6, v / 7, 3) - 0.5);
-            level += 0.035 * (valueNoise(u * 0.9, v * 0.9, 4) - 0.5);
+            // The finest grain only where a pixel is small enough to show it.
+            if (cloth * 1.0 / scale < 1.5) level += 0.035 * (valueNoise(u * 0.9, v * 0.9, 4) - 0.5);
             int g = static_cast<int>(std::lround(std::clamp(level, 0.0, 1.0) * 255));
             row[px] = 0xFF000000u | (g << 16) | (g << 8) | g;
         }
@@ -176,11 +179,13 @@ void drawFelt(cairo_t* cr, double scale, double w, double h) {
 
 std::vector<Sprite> tableBackgroundSprites() {
     Sprite s;
+    // Half the stage, stretched over it: soft cloth loses nothing and the texture takes a
+    // quarter of the memory.
     s.name = "game_bkg_pb";
-    s.w = TABLE_W;
-    s.h = TABLE_H;
+    s.w = TABLE_W / 2;
+    s.h = TABLE_H / 2;
     s.extrudeEdges = true;
-    s.draw = [](cairo_t* cr, double scale) { drawFelt(cr, scale, TABLE_W, TABLE_H); };
+    s.draw = [](cairo_t* cr, double scale) { drawFelt(cr, scale, TABLE_W / 2.0, TABLE_H / 2.0, 2.0); };
     return {s};
 }
 
