@@ -159,6 +159,19 @@ void DragCardController::cancelDrag() {
   }
 }
 
+void DragCardController::abortDrag() {
+  if (_dragMode) cancelDrag();
+  reset();
+}
+
+void DragCardController::clearDragSettings() {
+  abortDrag();
+  _cards = nullptr;
+  _columns.clear();
+  _onTouchColumn = nullptr;
+  _columnIndex = -1;
+}
+
 void DragCardController::reset() {
   _hasBegin = false;
   _hasMoved = false;

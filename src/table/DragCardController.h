@@ -69,6 +69,11 @@ class DragCardController {
   void handle(cards::Point endTouchPoint);
   // Sends the dragged views back to where they were over ANIMATION_DURATION.
   void cancelDrag();
+  // Ends a drag that will get no drop (back key, app sent to the background): the views
+  // go back and the controller is idle again, without drag events.
+  void abortDrag();
+  // Forgets the play screen's columns and map when the screen leaves.
+  void clearDragSettings();
 
   const std::vector<cards::CardView*>& draggedViews() const { return _draggedViews; }
   const std::vector<game::Card*>& draggedCards() const { return _draggedCards; }

@@ -240,5 +240,29 @@ TEST_F(DragCardControllerTest, ARunCaughtMidFlightReturnsToItsPlaceNotToWhereItW
   EXPECT_NEAR(stageCentre(run[6]).y, home[6].y, 1e-9);
 }
 
+TEST_F(DragCardControllerTest, AnAbortedDragReturnsTheRunWithoutADrop) {
+  dealRunColumn();
+  const auto home = stagePlaces(run);
+  ASSERT_NE(pickUp(onCard(run[6]), 0, 50), nullptr);
+  drag.tweenTo({500, 300});
+  drag.abortDrag();
+  EXPECT_FALSE(drag.isDragModeOn());
+  drag.handle({500, 300});  // a late end of the touch drops nothing
+  runFor(1.1);
+  EXPECT_TRUE(drops.empty());
+  EXPECT_TRUE(events.empty());
+  EXPECT_NEAR(stageCentre(run[6]).y, home[6].y, 1e-9);
+}
+
+TEST_F(DragCardControllerTest, AfterTheScreenLeftTouchesFindNoColumns) {
+  dealRunColumn();
+  drag.clearDragSettings();
+  table->removeChildren();  // the screen and its views are gone
+  EXPECT_EQ(pickUp({100, 100}, 0, 60), nullptr);
+  drag.handle({100, 100});
+  drag.cancelDrag();
+  EXPECT_TRUE(drops.empty());
+}
+
 }  // namespace
 }  // namespace spider::table
