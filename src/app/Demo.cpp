@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Trace.h"
+#include "engine/TextField.h"
 
 namespace spider::app {
 namespace {
@@ -25,6 +26,7 @@ constexpr double MOVE_DURATION = 0.5;
 constexpr double FLIP_DURATION = 0.3;
 constexpr double FLIP_SQUEEZE = 0.05;
 constexpr Color TABLE_TINT = 0x00FF00;
+constexpr double HEADER_FONT = 30;
 
 const char* const SUITS[4] = {"hearts", "spades", "diamonds", "clubs"};
 const char* const RANKS[13] = {"a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
@@ -72,9 +74,27 @@ void DemoTable::build() {
   bkg->setName("game_bkg_pb");
   Image* header = image("game_top_bkg", 0, 0);
   header->setWidth(W + 1);
+  const double headerH = header->height();
+  Image* clock = image("game_top_clock", 0.02 * W, 0);
+  clock->setY((headerH - clock->height()) / 2);
+  TextFormat f;
+  f.font = "Arial";
+  f.size = std::floor(HEADER_FONT * _scale);
+  f.color = WHITE;
+  f.bold = true;
+  f.vAlign = VAlign::Center;
+  const std::pair<double, const char*> texts[] = {
+      {clock->x() + 1.5 * clock->width(), "04:12"}, {0.28 * W, "Points: 512"}, {0.58 * W, "Moves: 38"}};
+  for (const auto& [x, label] : texts) {
+    auto t = std::make_unique<TextField>(_engine.text(), _engine.graphics(), 0.3 * W, headerH, label, f);
+    t->setPixelScale(_engine.contentScale());
+    t->setPosition(x, 0);
+    t->setTouchable(false);
+    _root->add(std::move(t));
+  }
   Image* area = image("game_doneCards_bkg", _gap, bottomRow);
   const double areaW = area->width();
-  image("game_dealNew_bkg", _gap + _gap + areaW, bottomRow);
+  Image* stockPlace = image("game_dealNew_bkg", _gap + _gap + areaW, bottomRow);
   for (int c = 0; c < COLUMNS; ++c) image("game_card_place", _gap + c * (_cardW + _gap), _top);
 
   // Two decks, shuffled with the seed.
@@ -124,6 +144,8 @@ void DemoTable::build() {
     Card* card = makeCard(s, r, false);
     card->view->setPosition(stockX + _cardW / 2 + i * STOCK_STEP * _cardW, bottomRow + _cardH / 2);
   }
+  Image* badge = image("game_cardToDeal_x1", 0, bottomRow);
+  badge->setX(stockPlace->x() + _cardW - badge->width());
   for (int c = 0; c < COLUMNS; ++c) layoutColumn(c, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "app/Demo.h"
 #include "app/GameEntry.h"
+#include "app/MemoryReport.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "platform/HeadlessBackend.h"
@@ -116,6 +117,14 @@ int main(int argc, char** argv) {
     return 0;
   };
 
+  if (automation) {
+    automation->add("memory", "memory", [](engine::CommandContext& c) {
+      c.out << app::formatMemoryReport(app::readMemoryReport(), c.engine.graphics().liveTextureBytes(),
+                                       c.engine.graphics().liveTextures())
+            << '\n';
+      return std::string();
+    });
+  }
   if (o.demo) {
     app::DemoTable demo(engine, o.assetsDir);
     demo.startAnimation();
