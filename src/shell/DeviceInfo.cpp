@@ -4,30 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace spider::shell {
 namespace {
 
 constexpr const char* ANDROID_MAKER = "Android Linux";
 constexpr const char* IOS_MAKER = "iOS Apple";
-
-struct Preset {
-  const char* name;
-  const char* maker;
-  int width, height;
-  double dpi;
-};
-
-// Typical screens of each kind, held landscape.
-constexpr Preset PRESETS[] = {
-    {"android-phone", ANDROID_MAKER, 1280, 720, 320},   // 4.6 inches
-    {"android-tablet", ANDROID_MAKER, 1280, 800, 160},  // 9.4 inches
-    {"iphone", IOS_MAKER, 1136, 640, 326},
-    {"ipad", IOS_MAKER, 2048, 1536, 264},
-};
-
-constexpr int MAX_SIDE = 16384;
 
 }  // namespace
 
@@ -73,51 +55,9 @@ double DeviceInfo::androidDiagonalInches() const {
 
 int DeviceInfo::artScaleFor(double contentScale) { return contentScale >= 1.5 ? 2 : 1; }
 
-std::optional<std::pair<int, int>> parseSize(const std::string& text) {
-  std::size_t x = text.find_first_of("xX");
-  if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return std::nullopt;
-  auto number = [](const std::string& part) -> int {
-    if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos) return -1;
-    return std::atoi(part.c_str());
-  };
-  int w = number(text.substr(0, x));
-  int h = number(text.substr(x + 1));
-  if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE) return std::nullopt;
-  return std::make_pair(w, h);
-}
-
-DeviceChoice chooseDevice(const DeviceRequest& request, int windowWidth, int windowHeight, double windowDpi) {
-  DeviceChoice choice;
-  choice.facts = {ANDROID_MAKER, windowWidth, windowHeight, windowDpi};
-  if (!request.device.empty()) {
-    const Preset* preset = nullptr;
-    for (const Preset& p : PRESETS)
-      if (request.device == p.name) preset = &p;
-    if (preset) {
-      choice.facts = {preset->maker, preset->width, preset->height, preset->dpi};
-    } else {
-      choice.messages.push_back("--device: unknown device \"" + request.device +
-                                "\" (use android-phone, android-tablet, iphone or ipad); using the window");
-    }
-  }
-  if (!request.size.empty()) {
-    if (auto size = parseSize(request.size)) {
-      choice.facts.widthPx = size->first;
-      choice.facts.heightPx = size->second;
-    } else {
-      choice.messages.push_back("--size: \"" + request.size + "\" is not WIDTHxHEIGHT in pixels (1 to 16384); ignored");
-    }
-  }
-  if (!request.dpi.empty()) {
-    char* end = nullptr;
-    double dpi = std::strtod(request.dpi.c_str(), &end);
-    if (end != request.dpi.c_str() + request.dpi.size() || !(dpi > 0 && dpi <= 2000)) {
-      choice.messages.push_back("--dpi: \"" + request.dpi + "\" is not a number of dots per inch (0 to 2000); ignored");
-    } else {
-      choice.facts.dpi = dpi;
-    }
-  }
-  return choice;
+DeviceFacts simulatedDevice(const std::string& device, int widthPx, int heightPx, double dpi) {
+  bool ios = device == "iphone" || device == "ipad";
+  return {ios ? IOS_MAKER : ANDROID_MAKER, widthPx, heightPx, dpi};
 }
 
 }  // namespace spider::shell

@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace spider::shell {
 
@@ -58,23 +56,8 @@ class DeviceInfo {
   mutable std::int32_t _type = -1;
 };
 
-// The desktop's simulated screen: from --device, --size and --dpi, else the window.
-struct DeviceRequest {
-  std::string device;  // "", "android-phone", "android-tablet", "iphone", "ipad"
-  std::string size;    // "", or "WxH"
-  std::string dpi;     // "", or a number
-};
-
-struct DeviceChoice {
-  DeviceFacts facts;
-  std::vector<std::string> messages;  // one per bad or odd value (then its default was used)
-};
-
-// windowWidth/Height and windowDpi describe the desktop window when no device is named.
-DeviceChoice chooseDevice(const DeviceRequest& request, int windowWidth, int windowHeight,
-                          double windowDpi);
-
-// "1280x720" to (1280, 720); none when malformed or outside 1..16384.
-std::optional<std::pair<int, int>> parseSize(const std::string& text);
+// The screen the desktop build simulates: an iOS maker for "iphone" and "ipad", Android
+// for the Android presets and for a plain window, with the given size and DPI.
+DeviceFacts simulatedDevice(const std::string& device, int widthPx, int heightPx, double dpi);
 
 }  // namespace spider::shell

@@ -67,38 +67,24 @@ TEST(DeviceInfoTest, ArtScaleFollowsContentScale) {
 
 TEST(DeviceInfoTest, SimulatedDevices) {
   struct Sim {
-    DeviceRequest request;
+    const char* device;
+    int w, h, dpi;
     std::int32_t type;
-    int messages;
   };
   const Sim sims[] = {
-      {{"", "", ""}, DeviceInfo::ANDROID_TABLET, 0},  // the 960 x 640 window at 96 dpi: 7.2 inches
-      {{"android-phone", "", ""}, DeviceInfo::ANDROID_PHONE, 0},
-      {{"android-tablet", "", ""}, DeviceInfo::ANDROID_TABLET, 0},
-      {{"iphone", "", ""}, DeviceInfo::IPHONE_5, 0},
-      {{"iphone", "960x640", ""}, DeviceInfo::IPHONE_RETINA, 0},
-      {{"ipad", "", ""}, DeviceInfo::IPAD_RETINA, 0},
-      {{"", "1416x1062", "300"}, DeviceInfo::ANDROID_PHONE, 0},
-      {{"", "1440x1080", "300"}, DeviceInfo::ANDROID_TABLET, 0},
-      {{"android-phone", "1440x1080", "300"}, DeviceInfo::ANDROID_TABLET, 0},
-      {{"blackberry", "", ""}, DeviceInfo::ANDROID_TABLET, 1},
-      {{"android-phone", "12x", "-3"}, DeviceInfo::ANDROID_PHONE, 2},
-      {{"android-phone", "0x100", "abc"}, DeviceInfo::ANDROID_PHONE, 2},
-      {{"", "99999x100", "300dpi"}, DeviceInfo::ANDROID_TABLET, 2},
+      {"", 1280, 800, 160, DeviceInfo::ANDROID_TABLET},  // a plain window: 9.4 inches at 160
+      {"", 1280, 800, 320, DeviceInfo::ANDROID_PHONE},   // the same window on a dense screen
+      {"android-phone", 1280, 720, 320, DeviceInfo::ANDROID_PHONE},
+      {"android-phone", 1440, 1080, 300, DeviceInfo::ANDROID_TABLET},  // the size decides
+      {"iphone", 1136, 640, 326, DeviceInfo::IPHONE_5},
+      {"iphone", 960, 640, 326, DeviceInfo::IPHONE_RETINA},
+      {"ipad", 1024, 768, 132, DeviceInfo::IPAD_NON_RETINA},
+      {"ipad", 2048, 1536, 264, DeviceInfo::IPAD_RETINA},
   };
   for (const Sim& s : sims) {
-    SCOPED_TRACE(s.request.device + " " + s.request.size + " " + s.request.dpi);
-    DeviceChoice choice = chooseDevice(s.request, 960, 640, 96);
-    EXPECT_EQ(DeviceInfo(choice.facts).deviceType(), s.type);
-    EXPECT_EQ(static_cast<int>(choice.messages.size()), s.messages);
+    SCOPED_TRACE(std::string(s.device) + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
+    EXPECT_EQ(DeviceInfo(simulatedDevice(s.device, s.w, s.h, s.dpi)).deviceType(), s.type);
   }
-}
-
-TEST(DeviceInfoTest, ParsesSizes) {
-  EXPECT_EQ(parseSize("1280x720"), std::make_pair(1280, 720));
-  EXPECT_EQ(parseSize("640X960"), std::make_pair(640, 960));
-  for (const char* bad : {"", "x", "1280", "1280x", "x720", "12 80x720", "1280x720x3", "-5x5", "20000x10"})
-    EXPECT_FALSE(parseSize(bad)) << bad;
 }
 
 }  // namespace

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: MIT
+// The start-up sequence from the splash to the first navigation.
+#include "shell/Main.h"
+
+#include <sstream>
+
+#include "base/Trace.h"
+#include "locale/LocaleManager.h"
+#include "locale/Utils.h"
+#include "persistence/LocalStorage.h"
+#include "persistence/SaveGameManager.h"
+#include "persistence/StoreDatabase.h"
+#include "shell/DataDirectory.h"
+#include "shell/Wiring.h"
+
+#ifndef SPIDER_APP_VERSION
+#define SPIDER_APP_VERSION "0.0.0"
+#endif
+
+namespace spider::shell {
+
+// The locale manager's clock and file reads, on the engine's frame loop.
+class LocaleBridge : public locale::LocaleScheduler, public locale::LocaleFileReader {
+ public:
+  explicit LocaleBridge(engine::Engine& engine) : _engine(engine) {}
+  Handle callLater(double seconds, std::function<void()> fn) override {
+    return _engine.juggler().delayedCall(seconds, std::move(fn));
+  }
+  void cancel(Handle handle) override { _engine.juggler().remove(handle); }
+  bool exists(const std::string& path) override {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+  }
+  void readAsync(const std::string& path, std::size_t maxBytes,
+                 std::function<void(locale::FileReadResult)> onDone) override {
+    _engine.readFileAsync(path, maxBytes, [onDone = std::move(onDone)](const engine::FileReadResult& r) {
+      locale::FileReadResult result;
+      result.bytes = r.data;
+      result.error = r.error;
+      switch (r.status) {
+        case engine::FileReadStatus::Ok: result.status = locale::FileReadResult::Status::Ok; break;
+        case engine::FileReadStatus::NotFound: result.status = locale::FileReadResult::Status::OpenFailed; break;
+        case engine::FileReadStatus::TooLarge: result.status = locale::FileReadResult::Status::TooLarge; break;
+        case engine::FileReadStatus::Failed: result.status = locale::FileReadResult::Status::ReadFailed; break;
+      }
+      onDone(std::move(result));
+    });
+  }
+
+ private:
+  engine::Engine& _engine;
+};
+
+Main::Main(engine::Engine& engine, MainOptions options, native::NativeServices services)
+    : _engine(engine),
+      _options(std::move(options)),
+      _services(std::move(services)),
+      _const(Const::buildDefaults()),
+      _device(simulatedDevice(_options.device, _options.width, _options.height, _options.dpi)) {}
+
+Main::~Main() {
+  // Views leave the stage while their mediators still exist, so they unmap cleanly.
+  if (_root) _root->removeChildren();
+  // The container leaves while the root it listens on is still there.
+  _container.reset();
+  if (_root) std::unique_ptr<engine::DisplayObject> root = _engine.stage().removeChild(_root);
+  if (_splash) removeSplash();
+}
+
+void Main::step(const std::string& name) {
+  _steps.push_back(name);
+  trace("start-up: " + name);
+}
+
+void Main::start() {
+  for (const std::string& message : _options.settingsFile.empty() ? std::vector<std::string>{}
+                                                                  : _const.loadSettingsFile(_options.settingsFile))
+    trace(message);
+  trace("device: type " + std::to_string(_device.deviceType()) + (_device.isTablet() ? " (tablet)" : "") +
+        (_device.isIOS() ? " (iOS)" : " (Android)"));
+  showSplash();
+
+  _language = locale::Utils::getDeviceLanguage(_options.language, locale::Utils::processEnvironment());
+  _localeBridge = std::make_unique<LocaleBridge>(_engine);
+  _locale = std::make_unique<locale::LocaleManager>(_options.assetRoot, *_localeBridge, *_localeBridge);
+  step("locale " + _language);
+  _locale->initDeviceLocaleManager(_language, true, [this](const std::string&, const std::string&, bool ok) {
+    afterBundle(ok);
+  });
+}
+
+void Main::showSplash() {
+  // The splash is read directly, before the asset manager exists, so the first frame shows it.
+  int scale = DeviceInfo::artScaleFor(_engine.contentScale());
+  std::string path = _options.assetRoot + "/splash/" + std::to_string(scale) + "x/splash.png";
+  engine::Bitmap pixels;
+  std::string error;
+  std::shared_ptr<engine::Texture> texture;
+  if (_engine.backend().decodeImage(path, pixels, error)) {
+    texture = _engine.graphics().createTexture(RootScene::turnQuarterBack(pixels), scale,
+                                               [this, path](engine::Bitmap& out) {
+                                                 engine::Bitmap portrait;
+                                                 std::string e;
+                                                 if (!_engine.backend().decodeImage(path, portrait, e)) return false;
+                                                 out = RootScene::turnQuarterBack(portrait);
+                                                 return true;
+                                               });
+  } else {
+    trace("start-up: no splash picture (" + error + "); starting on black");
+  }
+  if (!texture) {
+    engine::Bitmap black(1, 1);
+    black.fill(0, 0, 0, 255);
+    texture = _engine.graphics().createTexture(black, 1);
+  }
+  _splashTexture = engine::TextureRegion::whole(texture, "splash");
+  _splash = _engine.stage().add(std::make_unique<engine::Image>(_splashTexture));
+  _splash->setName("splash");
+  _splash->setSmoothing(true);
+  RootScene::placeTurnedPicture(*_splash, _engine.stage().stageWidth(), _engine.stage().stageHeight());
+  step("splash");
+}
+
+void Main::removeSplash() {
+  if (!_splash) return;
+  std::unique_ptr<engine::DisplayObject> gone = _engine.stage().removeChild(_splash);
+  _splash = nullptr;
+}
+
+void Main::afterBundle(bool loaded) {
+  // Start-up goes on without the bundle: texts then show their keys.
+  if (!loaded) trace("start-up: the language bundle did not load; texts show their keys");
+  step("bundle");
+  _assets = std::make_unique<GameAssets>(_engine, _options.assetRoot, _engine.contentScale());
+  _views = std::make_unique<ViewContext>(_engine, &_assets->assetManager(), _language);
+  _views->setDevice(&_device);
+  step("assets");
+  if (_device.isAndroid()) trace("graphics: lost textures are restored from their sources");
+  _root = _engine.stage().add(std::make_unique<RootScene>(
+      _engine, *_assets, [this] { removeSplash(); }, [this] { wire(); }));
+  step("engine");
+  keepAwake(true);
+  step("sound and keep-awake");
+  startAnalytics();
+  // The root exists at once here; the hand-over still waits for the next frame, as the
+  // engine's root-created notice would.
+  _engine.juggler().delayedCall(0, [this] {
+    step("root");
+    _root->start(_splashTexture);
+    _engine.start();
+    step("loading");
+  });
+}
+
+void Main::startAnalytics() {
+  native::AnalyticsService& analytics = *_services.analytics;
+  if (analytics.isSupported() && !_const.ANALYTICS_CODE.empty() && analytics.openTracker(_const.ANALYTICS_CODE)) {
+    analytics.setAppName(Const::DISPLAY_NAME);
+    analytics.setAppVersion(SPIDER_APP_VERSION);
+    analytics.screenView("init");
+  } else {
+    trace("analytics: off (no property id configured)");
+  }
+  step("analytics");
+  if (_services.attribution->init(_const.MAT_TRACKER_ID, _const.MAT_TRACKER_KEY)) {
+    _services.attribution->measureSession();
+  } else {
+    trace("[APP TRACKER] Error not initialised (tracker id or key not configured)");
+  }
+  step("attribution");
+}
+
+void Main::keepAwake(bool awake) {
+  // The desktop keeps the screen on while the window is active anyway.
+  trace(std::string("keep-awake: ") + (awake ? "on" : "off"));
+}
+
+void Main::wire() {
+  step("wiring");
+  DataDirectory data;
+  if (!_options.dataDir.empty()) data = DataDirectory::check(_options.dataDir);
+  if (data.usable) {
+    _database = std::make_unique<persistence::StoreDatabase>(data.path);
+  } else {
+    trace(data.message.empty() ? "data directory: none given; the game runs with defaults in memory" : data.message);
+    _database = std::make_unique<persistence::StoreDatabase>();
+  }
+  _storage = std::make_unique<persistence::LocalStorage>(*_database);
+  _saveGame = std::make_unique<persistence::SaveGameManager>(*_storage);
+
+  _container = std::make_unique<SingletonContainer>(_engine.bus(), _engine.stage(), *_root);
+  WiringServices services{_engine, *_root, *_container, *_views, _screens, _popups, _menus, _adPlacement,
+                          _services, _const, *_saveGame, *_storage};
+  Wiring wiring(services);
+  wiring.wireAll();
+  _navigation = _container->find<ScreenNavigationController>();
+  _sound = _container->find<SoundPlayer>();
+  step("single instances");
+
+  startSocial();
+  _root->removeLoadingScreen();
+  step("loading screen removed");
+
+  ScreenNavigationEvent toMenu(ScreenNavigationEvent::NAVIGATE_TO_SCREENS, _screens.mainMenuScreens(), false);
+  _root->dispatchEvent(toMenu);
+  _mainMenuShown = _navigation && !_navigation->currentViews().empty();
+  step("main menu");
+  startPush();
+}
+
+void Main::startSocial() {
+  native::ShareService* share = _services.share.get();
+  native::SocialService* social = _services.social.get();
+  if (share && share->isSupported() && social && social->isFacebookSupported()) {
+    social->initFacebook(_const.FB_ID);
+    social->publishInstall();
+  }
+  step("social");
+}
+
+void Main::startPush() {
+  if (_pushStarted) return;
+  _pushStarted = true;
+  native::PushService& push = *_services.push;
+  if (push.isSupported()) {
+    native::PushListener listener;
+    listener.onToken = [](const std::string&) { trace("push: registered"); };
+    listener.onRefused = [](const std::string& error) { trace("push: registration refused: " + error); };
+    listener.onReceived = [](const std::string&) { trace("push: notification received"); };
+    push.registerForPush(std::move(listener));
+    push.onDeviceReady();
+    push.clearLocalNotifications();
+  }
+  step("push");
+}
+
+std::string Main::screenJson() const {
+  auto quoted = [](const engine::DisplayObject* o) { return o ? "\"" + o->className() + "\"" : std::string("null"); };
+  const engine::DisplayObject* screen = nullptr;
+  if (_navigation && !_navigation->currentViews().empty()) screen = _navigation->currentViews().front();
+  std::ostringstream out;
+  out << "{\"screen\": " << quoted(screen) << ", \"popup\": " << quoted(_navigation ? _navigation->currentPopup() : nullptr)
+      << ", \"menu\": " << quoted(_navigation ? _navigation->currentMenu() : nullptr) << "}";
+  return out.str();
+}
+
+}  // namespace spider::shell

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// The entry of the game: shows the splash, loads the language bundle, creates the root
+// scene and starts analytics; the root then loads the assets, and the wiring step builds
+// the single instances and shows the main menu.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "native/AdPlacement.h"
+#include "native/NativeServices.h"
+#include "shell/Const.h"
+#include "shell/DeviceInfo.h"
+#include "shell/GameAssets.h"
+#include "shell/RootScene.h"
+#include "shell/ScreenNavigationController.h"
+#include "shell/SingletonContainer.h"
+#include "shell/SoundPlayer.h"
+#include "shell/SpiderScreens.h"
+#include "shell/ViewContext.h"
+
+namespace spider::locale {
+class LocaleManager;
+}
+namespace spider::persistence {
+class StoreDatabase;
+class LocalStorage;
+class SaveGameManager;
+}  // namespace spider::persistence
+
+namespace spider::shell {
+
+struct MainOptions {
+  std::string assetRoot;                // holds "textures", "sounds", "splash", "locale"
+  std::string dataDir;                  // where the stores go; empty = memory only
+  std::optional<std::string> language;  // overrides the device language
+  std::string settingsFile;             // empty = built-in settings only
+  std::string device;                   // simulated device name, or empty for the window
+  int width = 960, height = 640, dpi = 160;
+};
+
+class Main {
+ public:
+  Main(engine::Engine& engine, MainOptions options, native::NativeServices services);
+  ~Main();
+  Main(const Main&) = delete;
+  Main& operator=(const Main&) = delete;
+
+  // Runs the start-up sequence; everything after the bundle load happens in later frames.
+  void start();
+  // Takes the splash off the stage.
+  void removeSplash();
+
+  // --- for the automation and tests ---
+  // The start-up steps done so far, in order.
+  const std::vector<std::string>& steps() const { return _steps; }
+  bool mainMenuShown() const { return _mainMenuShown; }
+  RootScene* root() const { return _root; }
+  SingletonContainer* container() const { return _container.get(); }
+  ScreenNavigationController* navigation() const { return _navigation; }
+  const Const& settings() const { return _const; }
+  const DeviceInfo& device() const { return _device; }
+  native::NativeServices& services() { return _services; }
+  ViewContext* viewContext() const { return _views.get(); }
+  // One JSON line: the current screen, popup and menu by class name (null when none).
+  std::string screenJson() const;
+
+ private:
+  void step(const std::string& name);
+  void showSplash();
+  void afterBundle(bool loaded);
+  void startAnalytics();
+  void wire();
+  void wireModels();
+  void wireControllers();
+  void wireMediators();
+  void wireScreens();
+  void startSocial();
+  void startPush();
+  void keepAwake(bool awake);
+
+  engine::Engine& _engine;
+  MainOptions _options;
+  native::NativeServices _services;
+  Const _const;
+  DeviceInfo _device;
+  std::string _language;
+  std::vector<std::string> _steps;
+
+  // Set-up services, in the order they are made (destroyed in reverse).
+  std::unique_ptr<class LocaleBridge> _localeBridge;
+  std::unique_ptr<locale::LocaleManager> _locale;
+  std::unique_ptr<persistence::StoreDatabase> _database;
+  std::unique_ptr<persistence::LocalStorage> _storage;
+  std::unique_ptr<persistence::SaveGameManager> _saveGame;
+  std::unique_ptr<GameAssets> _assets;
+  std::unique_ptr<ViewContext> _views;
+  native::LoggingAdPlacement _adPlacement;
+  SpiderScreens _screens;
+  PopupManager _popups;
+  MenuManager _menus;
+  std::unique_ptr<SingletonContainer> _container;
+
+  engine::TextureRegion _splashTexture;
+  engine::Image* _splash = nullptr;
+  RootScene* _root = nullptr;
+  ScreenNavigationController* _navigation = nullptr;
+  SoundPlayer* _sound = nullptr;
+  bool _mainMenuShown = false;
+  bool _pushStarted = false;
+};
+
+}  // namespace spider::shell

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The program's hand-over to the game: builds Main over the engine, adds the `screen`
+// automation command and runs to the end.
+#include <chrono>
+#include <memory>
+
+#include "app/GameEntry.h"
+#include "base/Trace.h"
+#include "native/NativeServices.h"
+#include "shell/Main.h"
+
+namespace spider::app {
+
+int runGame(const AppOptions& options, AppContext& context) {
+  engine::Engine& engine = context.engine;
+
+  native::DesktopEnvironment environment;
+  environment.post = [&engine](native::Task task) { engine.juggler().delayedCall(0, std::move(task)); };
+  environment.nowMs = [&engine] { return engine.time() * 1000; };
+  environment.wallClockDays = [] {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count() / 86400;
+  };
+  // Clipboard and browser belong to the window; the desktop stand-ins report their
+  // absence honestly until the platform offers them.
+  environment.simulatedIOS = options.device == "iphone" || options.device == "ipad";
+
+  shell::MainOptions mainOptions;
+  mainOptions.assetRoot = context.assetRoot;
+  mainOptions.dataDir = options.dataDir;
+  if (!options.lang.empty()) mainOptions.language = options.lang;
+  mainOptions.settingsFile = options.settingsFile;
+  mainOptions.device = options.device;
+  mainOptions.width = options.width;
+  mainOptions.height = options.height;
+  mainOptions.dpi = options.dpi;
+
+  auto game = std::make_unique<shell::Main>(engine, mainOptions, native::makeDesktopServices(environment));
+  if (context.automation) {
+    shell::Main* main = game.get();
+    context.automation->add("screen", "screen", [main](engine::CommandContext& ctx) -> std::string {
+      if (!ctx.args.empty()) return "screen takes no arguments";
+      ctx.out << main->screenJson() << "\n";
+      return "";
+    });
+  }
+  game->start();
+  int code = context.run();
+  game.reset();
+  return code;
+}
+
+}  // namespace spider::app
