@@ -23,6 +23,9 @@ const Rgb GREEN = hex(0x3C9A4E);
 const Rgb PURPLE = hex(0x7A4BB0);
 const Rgb RED = hex(0xC6423A);
 
+constexpr int SCORE_AREA_W = 880;
+constexpr int SCORE_AREA_H = 400;
+
 Sprite sprite(std::string name, int w, int h, std::function<void(cairo_t*)> draw) {
     return {std::move(name), w, h, [draw](cairo_t* cr, double) { draw(cr); }};
 }
@@ -230,12 +233,15 @@ std::vector<Sprite> newGameSprites() {
 
 std::vector<Sprite> endGameSprites() {
     std::vector<Sprite> out;
-    out.push_back(sprite("endgame_score_area", 560, 400, [](cairo_t* cr) {
-        roundedRect(cr, 2, 4, 556, 394, 18);
+    // Wide enough that the clock, at a fifth of the panel, stays left of the time text at
+    // 0.27 of the stage; the lower part, below the texts, holds a fan of the four aces.
+    out.push_back(sprite("endgame_score_area", SCORE_AREA_W, SCORE_AREA_H, [](cairo_t* cr) {
+        const double w = SCORE_AREA_W, h = SCORE_AREA_H;
+        roundedRect(cr, 2, 4, w - 4, h - 6, 18);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
         cairo_fill(cr);
-        roundedRect(cr, 1, 1, 556, 394, 18);
-        cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, 400);
+        roundedRect(cr, 1, 1, w - 4, h - 6, 18);
+        cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, h);
         cairo_pattern_add_color_stop_rgb(pat, 0, 1, 0.99, 0.96);
         cairo_pattern_add_color_stop_rgb(pat, 1, 0.93, 0.9, 0.83);
         cairo_set_source(cr, pat);
@@ -244,18 +250,15 @@ std::vector<Sprite> endGameSprites() {
         setColor(cr, hex(0xB8923A));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        roundedRect(cr, 9, 9, 540, 378, 12);
+        roundedRect(cr, 9, 9, w - 20, h - 22, 12);
         setColor(cr, hex(0xB8923A), 0.5);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        // Pips in the corners, as on a card.
-        const Suit corner[4] = {Suit::Spades, Suit::Hearts, Suit::Diamonds, Suit::Clubs};
+        const Suit aces[4] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
         for (int i = 0; i < 4; ++i)
-            drawPip(cr, corner[i], i % 2 ? 530 : 28, i / 2 ? 370 : 28, 18, suitInk(corner[i]), i / 2);
-        setColor(cr, hex(0xB8923A), 0.6);
-        cairo_move_to(cr, 100, 200);
-        cairo_line_to(cr, 458, 200);
-        cairo_stroke(cr);
+            drawPip(cr, aces[i], i % 2 ? w - 32 : 28, i / 2 ? h - 34 : 28, 18, suitInk(aces[i]), i / 2);
+        for (int i = 0; i < 4; ++i)
+            miniCard(cr, aces[i], 1, w / 2 + (i - 1.5) * 34, h * 0.8, 0.72, (i - 1.5) * 0.2);
     }));
     addLocalized(out, "endgame_youWin_txt", 480, 64, TEXT_YOU_WIN, [](cairo_t* cr, const std::string& t, int) {
         Font f{"Liberation Sans", true, 50};
@@ -273,9 +276,10 @@ std::vector<Sprite> endGameSprites() {
         cairo_pattern_destroy(pat);
     });
     out.push_back(sprite("endgame_clock", 40, 40, [](cairo_t* cr) { iconStopwatch(cr, 20, 20, 36, hex(0x222222)); }));
-    out.push_back(sprite("endgame_btnShare_bkg", 220, 80, [](cairo_t* cr) {
-        glossyButton(cr, 0, 0, 220, 80, 16, BLUE);
-        iconShareNodes(cr, 34, 39, 30, WHITE);
+    // The label (150 wide) is centred on the button; the icon keeps to the margin left of it.
+    out.push_back(sprite("endgame_btnShare_bkg", 250, 80, [](cairo_t* cr) {
+        glossyButton(cr, 0, 0, 250, 80, 16, BLUE);
+        iconShareNodes(cr, 27, 39, 28, WHITE);
     }));
     addLocalized(out, "endgame_btnShare_txt_", 150, 50, TEXT_SHARE, [](cairo_t* cr, const std::string& t, int) {
         fittedCaption(cr, Font{"Liberation Sans", true, 28}, t, 75, 25, 146, WHITE);
