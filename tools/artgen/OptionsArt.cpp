@@ -149,7 +149,9 @@ std::vector<Sprite> popupSprites() {
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
         }),
-        sprite("popup_btn_bkg", 200, 64, [](cairo_t* cr) { glossyButton(cr, 0, 0, 200, 64, 16, hex(0x3C9A4E)); }),
+        // As wide as two fit side by side in the popup (0.97 of 576 with a small gap), for
+        // captions such as "Nouvelle partie" in a 32-point face.
+        sprite("popup_btn_bkg", 264, 64, [](cairo_t* cr) { glossyButton(cr, 0, 0, 264, 64, 16, hex(0x3C9A4E)); }),
     };
 }
 

@@ -14,7 +14,7 @@ using Texts = std::array<const char*, 6>;
 
 const Texts TEXT_PLAY = {"JOGAR", "PLAY", "SPIELEN", "JOUER", "JUGAR", "GIOCA"};
 const Texts TEXT_INVITE = {"CONVIDAR AMIGOS", "INVITE FRIENDS", "FREUNDE EINLADEN",
-                           "INVITER DES AMIS", "INVITAR AMIGOS", "INVITA AMICI"};
+                           "INVITER DES AMIS", "INVITAR A AMIGOS", "INVITA AMICI"};
 const Texts TEXT_MORE_GAMES = {"MAIS JOGOS", "MORE GAMES", "MEHR SPIELE",
                                "PLUS DE JEUX", "MÁS JUEGOS", "ALTRI GIOCHI"};
 const Texts TEXT_EASY = {"FÁCIL", "EASY", "LEICHT", "FACILE", "FÁCIL", "FACILE"};
