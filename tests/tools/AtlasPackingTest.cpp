@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// Atlas packing: pages stay within their side, regions never overlap, overflow opens pages.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Atlas.h"
+
+namespace {
+
+using spider::tools::ATLAS_PADDING;
+using spider::tools::packSprites;
+using spider::tools::PageSize;
+using spider::tools::Placement;
+using spider::tools::Sprite;
+
+std::vector<Sprite> boxes(int count, int w, int h) {
+    std::vector<Sprite> out;
+    for (int i = 0; i < count; ++i) out.push_back({"s" + std::to_string(i), w, h, nullptr});
+    return out;
+}
+
+TEST(AtlasPacking, SpillsOntoNewPagesWithoutOverlapOrOverflow) {
+    struct Case {
+        std::vector<Sprite> sprites;
+        size_t pages;  // 0: any number, only the invariants matter
+    };
+    std::vector<Sprite> mixed = boxes(20, 88, 114);
+    for (Sprite& s : boxes(7, 480, 64)) mixed.push_back(s);
+    mixed.push_back({"tall", 116, 654, nullptr});
+    const Case cases[] = {
+        {boxes(9, 300, 300), 1},    // 3 x 3 fill one page exactly
+        {boxes(30, 300, 300), 4},   // nine a page
+        {mixed, 0},
+    };
+    const int side = 1024;
+    for (const Case& c : cases) {
+        std::vector<PageSize> pages;
+        std::vector<Placement> at = packSprites(c.sprites, side, pages);
+        ASSERT_EQ(at.size(), c.sprites.size());
+        if (c.pages) {
+            EXPECT_EQ(pages.size(), c.pages);
+        }
+        for (const PageSize& p : pages) {
+            EXPECT_LE(p.w, side);
+            EXPECT_LE(p.h, side);
+            EXPECT_EQ(p.w % 2, 0);
+            EXPECT_EQ(p.h % 2, 0);
+        }
+        for (size_t i = 0; i < at.size(); ++i) {
+            const Sprite& a = c.sprites[i];
+            ASSERT_LT(static_cast<size_t>(at[i].page), pages.size());
+            EXPECT_GE(at[i].x, ATLAS_PADDING);
+            EXPECT_GE(at[i].y, ATLAS_PADDING);
+            EXPECT_LE(at[i].x + a.w + ATLAS_PADDING, pages[at[i].page].w + 1);
+            EXPECT_LE(at[i].y + a.h + ATLAS_PADDING, pages[at[i].page].h + 1);
+            for (size_t j = i + 1; j < at.size(); ++j) {
+                if (at[i].page != at[j].page) continue;
+                const Sprite& b = c.sprites[j];
+                bool apart = at[i].x + a.w + ATLAS_PADDING <= at[j].x ||
+                             at[j].x + b.w + ATLAS_PADDING <= at[i].x ||
+                             at[i].y + a.h + ATLAS_PADDING <= at[j].y ||
+                             at[j].y + b.h + ATLAS_PADDING <= at[i].y;
+                EXPECT_TRUE(apart) << a.name << " and " << b.name;
+            }
+        }
+    }
+}
+
+TEST(AtlasPacking, RefusesASpriteLargerThanAPage) {
+    std::vector<PageSize> pages;
+    EXPECT_THROW(packSprites(boxes(1, 1030, 10), 1024, pages), std::runtime_error);
+    EXPECT_THROW(packSprites(boxes(1, 10, 1022), 1024, pages), std::runtime_error);
+}
+
+}  // namespace
