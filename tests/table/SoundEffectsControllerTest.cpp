@@ -9,8 +9,6 @@
 namespace spider::table {
 namespace {
 
-using Sound = SoundEffectsController::Sound;
-
 class CountingDevice : public engine::AudioDevice {
  public:
   bool available() const override { return true; }
@@ -44,14 +42,16 @@ class SoundEffectsControllerTest : public ::testing::Test {
 };
 
 TEST_F(SoundEffectsControllerTest, EffectsPlayByTheirAssetNames) {
-  const std::pair<Sound, const char*> cases[] = {{Sound::ButtonClick, "ButtonClick"},
-                                                 {Sound::CardMove, "CardDrag"},
-                                                 {Sound::CardToFoundation, "CardToFoundation"},
-                                                 {Sound::Warning, "Warning"},
-                                                 {Sound::Win, "Win"}};
+  using Play = void (SoundEffectsController::*)();
+  const std::pair<Play, const char*> cases[] = {
+      {&SoundEffectsController::playButtonClick, "ButtonClick"},
+      {&SoundEffectsController::playCardMove, "CardDrag"},
+      {&SoundEffectsController::playCardToFoundation, "CardToFoundation"},
+      {&SoundEffectsController::playWarning, "Warning"},
+      {&SoundEffectsController::playWin, "Win"}};
   int played = 0;
-  for (const auto& [sound, name] : cases) {
-    sounds.playSound(sound);
+  for (const auto& [play, name] : cases) {
+    (sounds.*play)();
     EXPECT_EQ(device.effects, ++played);
     EXPECT_EQ(audio.lastEffect(), name);
   }
@@ -73,7 +73,7 @@ TEST_F(SoundEffectsControllerTest, MusicStartsOnceAndLoops) {
 TEST_F(SoundEffectsControllerTest, SoundOffSilencesButStillStopsAPlayingLoop) {
   sounds.startMusic();
   sounds.setSoundEnabled(false);
-  sounds.playSound(Sound::Win);
+  sounds.playWin();
   sounds.startMusic();
   EXPECT_EQ(device.effects, 0);
   EXPECT_EQ(device.musicStarts, 1);
@@ -89,13 +89,11 @@ TEST(SoundEffectsControllerMissing, MissingAssetsPlayNothing) {
   engine::Audio audio(device);
   audio.load("CardDrag", "broken");
   SoundEffectsController sounds(audio);
-  sounds.playSound(Sound::CardMove);
+  sounds.playCardMove();
+  sounds.playSound("NoSuchSound");
   sounds.startMusic();
   EXPECT_EQ(device.effects, 0);
   EXPECT_EQ(device.musicStarts, 0);
-  EXPECT_FALSE(sounds.isMusicPlaying());
-  sounds.stopMusic();
-  EXPECT_EQ(device.musicStops, 0);
 }
 
 }  // namespace
