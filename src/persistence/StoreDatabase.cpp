@@ -327,10 +327,17 @@ bool StoreDatabase::commit(const std::string& storeName) {
   }
   if (ok) ok = run(_statements->commit.get());
   if (!ok) {
-    say("cannot save \"" + storeName + "\" (" + sqlite3_errmsg(_db) + "); the change is kept for this run");
+    // Saves come after every move; one line per failing spell keeps the log readable.
+    if (!_failing) {
+      say("cannot save \"" + storeName + "\" (" + sqlite3_errmsg(_db) +
+          "); changes are kept for this run and saved when the file can be written again");
+    }
+    _failing = true;
     if (!sqlite3_get_autocommit(_db)) run(_statements->rollback.get());
     return false;
   }
+  if (_failing) say("saving works again");
+  _failing = false;
   store.changed.clear();
   store.cleared = false;
   return true;

@@ -74,6 +74,7 @@ class StoreDatabase {
   std::unique_ptr<Statements> _statements;
   std::map<std::string, Store> _stores;
   bool _persistent = false;
+  bool _failing = false;  // the last commit failed; said once until one succeeds
   std::filesystem::path _movedAside;
 };
 
