@@ -140,6 +140,21 @@ std::vector<CardView*> CardGroupView::getCardViewsBelow(Point stagePoint) const 
   return out;
 }
 
+std::optional<Point> CardGroupView::visiblePointOfCard(std::size_t index) const {
+  const CardView* card = getCard(index);
+  if (card == nullptr) return std::nullopt;
+  const Rect box = card->boundingBox();
+  double bottom = box.bottom();
+  // Cards above may cover the lower part of this one; stop at the first that does.
+  for (std::size_t i = index + 1; i < cardCount(); ++i) {
+    const Rect above = getCard(i)->boundingBox();
+    const bool overlaps = above.x < box.right() && above.right() > box.x && above.bottom() > box.y;
+    if (overlaps) bottom = std::min(bottom, above.y);
+  }
+  if (bottom <= box.y) return std::nullopt;
+  return _cardContainer->localToGlobal({box.x + box.width * 0.5, (box.y + bottom) * 0.5});
+}
+
 std::vector<CardAnimationParams> CardGroupView::getAnimationParams(
     const IAnimationType& type) const {
   return type.animate(*this);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cards/CardAnimationParams.h"
@@ -68,6 +69,10 @@ class CardGroupView : public engine::Container {
   CardView* getTouchedCardView(Point stagePoint) const;
   // The touched card and every card above it, bottom to top; empty when none is touched.
   std::vector<CardView*> getCardViewsBelow(Point stagePoint) const;
+  // A stage point where a tap reaches card `index` and no card above it: the middle of
+  // the strip the next card leaves uncovered (the whole card for the top one). None when
+  // there is no such card or it is covered entirely.
+  std::optional<Point> visiblePointOfCard(std::size_t index) const;
 
   std::vector<CardAnimationParams> getAnimationParams(const IAnimationType& type) const;
   // Animates card i to params[i] (extra entries ignored) and calls the callback once every

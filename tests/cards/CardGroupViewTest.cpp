@@ -154,6 +154,20 @@ TEST_F(CardGroupViewTest, CardViewsBelowAreTheTouchedCardAndThoseAboveIt) {
   EXPECT_TRUE(column->getCardViewsBelow({0, 0}).empty());
 }
 
+TEST_F(CardGroupViewTest, VisiblePointOfACardHitsThatCard) {
+  std::vector<CardView*> cards = fill(*column, 4, 8);  // a tight stack, 8 apart
+  cards[3]->setPosition(44, 57 + 100);                 // the top card further down
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const auto p = column->visiblePointOfCard(i);
+    ASSERT_TRUE(p.has_value()) << i;
+    EXPECT_EQ(column->getTouchedCardView(*p), cards[i]) << i;
+  }
+  EXPECT_DOUBLE_EQ(column->visiblePointOfCard(0)->y, 50 + 4);  // middle of the 8-unit strip
+  EXPECT_FALSE(column->visiblePointOfCard(4).has_value());
+  cards[0]->setPosition(44, 57 + 16);  // moved under card 2, which now covers its top
+  EXPECT_FALSE(column->visiblePointOfCard(0).has_value()) << "covered from its top";
+}
+
 TEST_F(CardGroupViewTest, MovingACardBetweenGroupsKeepsItsPlaceOnScreen) {
   CardView* card = fill(*column, 1)[0];
   card->setPosition(10, 20);  // stage (110, 70)
