@@ -63,6 +63,7 @@ Main::~Main() {
   if (_root) _root->removeChildren();
   // The container leaves while the root it listens on is still there.
   _container.reset();
+  _wiring.reset();
   if (_root) std::unique_ptr<engine::DisplayObject> root = _engine.stage().removeChild(_root);
   if (_splash) removeSplash();
 }
@@ -191,8 +192,8 @@ void Main::wire() {
   _container = std::make_unique<SingletonContainer>(_engine.bus(), _engine.stage(), *_root);
   WiringServices services{_engine, *_root, *_container, *_views, _screens, _popups, _menus, _adPlacement,
                           _services, _const, *_saveGame, *_storage};
-  Wiring wiring(services);
-  wiring.wireAll();
+  _wiring = std::make_unique<Wiring>(services);
+  _wiring->wireAll();
   _navigation = _container->find<ScreenNavigationController>();
   _sound = _container->find<SoundPlayer>();
   step("single instances");

@@ -105,6 +105,8 @@ class Main {
   PopupManager _popups;
   MenuManager _menus;
   std::unique_ptr<SingletonContainer> _container;
+  // Lives as long as the builders and handlers it made.
+  std::unique_ptr<class Wiring> _wiring;
 
   engine::TextureRegion _splashTexture;
   engine::Image* _splash = nullptr;

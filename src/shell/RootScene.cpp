@@ -47,7 +47,7 @@ void RootScene::onProgress(double ratio) {
   if (_bar) _bar->setRatio(ratio);
   if (ratio < 1 || _wiringQueued) return;
   _wiringQueued = true;
-  trace("root scene: assets loaded");
+  trace("root scene: loading bar at 1, assets loaded");
   _engine.juggler().delayedCall(WIRING_DELAY, [this] {
     _wired = true;
     if (_wire) _wire();

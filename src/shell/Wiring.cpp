@@ -274,7 +274,7 @@ void Wiring::screenBuilders() {
   auto menuBuilder = [this, &v](auto make, std::int32_t other, std::string otherLabel) {
     return [this, &v, make, other, otherLabel]() -> std::unique_ptr<BaseMenuView> {
       auto view = make(v);
-      view->addAction(other == MenuManager::HELP ? "btnHelp" : "btnPreferences", otherLabel,
+      view->addAction("btnOtherMenu", otherLabel,
                       [this, other] { openMenu(other); });
       view->build();
       return view;

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// The start-up sequence end to end on the virtual clock: its order, the 0.15 s after a
+// full loading bar, the single instances in their order, and the first screen without a
+// slide; also with no art and no usable data directory at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/Trace.h"
+#include "native/NativeServices.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Loop.h"
+#include "shell/Main.h"
+
+namespace spider::shell {
+namespace {
+
+struct GameRun {
+  explicit GameRun(MainOptions options) : backend(1280, 800), engine(backend) {
+    native::DesktopEnvironment env;
+    env.post = [this](native::Task t) { engine.juggler().delayedCall(0, std::move(t)); };
+    main = std::make_unique<Main>(engine, std::move(options), native::makeDesktopServices(env));
+  }
+  void frame() { platform::runHeadless(engine, backend, platform::FRAME_SECONDS); }
+  // Frames until the main menu shows or the time runs out.
+  void untilMainMenu(double limit = 5) {
+    for (double t = 0; t < limit && !main->mainMenuShown(); t += platform::FRAME_SECONDS) frame();
+  }
+  platform::HeadlessBackend backend;
+  engine::Engine engine;
+  std::unique_ptr<Main> main;
+};
+
+MainOptions options(std::string assets, std::string data) {
+  MainOptions o;
+  o.assetRoot = std::move(assets);
+  o.dataDir = std::move(data);
+  o.language = "en";
+  o.width = 1280, o.height = 800, o.dpi = 160;
+  return o;
+}
+
+TEST(StartupTest, RunsInOrderAndShowsTheMainMenuWithoutASlide) {
+  std::string data = ::testing::TempDir() + "/spider-startup-data";
+  std::filesystem::remove_all(data);
+  GameRun run(options(SPIDER_TEST_ASSET_DIR, data));
+  run.main->start();
+  EXPECT_NE(run.engine.stage().childByName("splash"), nullptr) << "the splash is up before the first frame";
+  EXPECT_FALSE(run.main->mainMenuShown());
+
+  // Frame by frame until the bar is full, then time the hand-over.
+  double fullAt = -1;
+  for (int i = 0; i < 600 && !run.main->mainMenuShown(); ++i) {
+    run.frame();
+    RootScene* root = run.main->root();
+    if (fullAt < 0 && root && root->progressBar() && root->progressBar()->ratio() == 1) fullAt = run.engine.time();
+  }
+  ASSERT_TRUE(run.main->mainMenuShown());
+  ASSERT_GE(fullAt, 0) << "the loading bar reached 1";
+  double handOver = run.engine.time() - fullAt;
+  EXPECT_GE(handOver, RootScene::WIRING_DELAY - platform::FRAME_SECONDS);
+  EXPECT_LE(handOver, RootScene::WIRING_DELAY + 2 * platform::FRAME_SECONDS);
+
+  const std::vector<std::string> expected = {
+      "splash", "locale en", "bundle", "assets", "engine", "sound and keep-awake", "analytics", "attribution",
+      "root", "loading", "wiring", "single instances", "social", "loading screen removed", "main menu", "push"};
+  EXPECT_EQ(run.main->steps(), expected);
+  const std::vector<std::string> instances = {
+      "ScreenNavigationController", "SoundEffectsController", "AdMobController", "MainMenuMediator",
+      "NewGameMediator", "StatisticsMediator", "GameTableMediator", "GameMenuMediator", "EndGameMediator",
+      "PopupLoadOrNewGameMediator", "PopupClearStatisticsMediator", "PopupNewGameMediator",
+      "PopupQuitGameMediator", "MenuPreferencesMediator", "MenuHelpMediator", "GameState", "StatisticsManager",
+      "UserPreferences"};
+  EXPECT_EQ(run.main->container()->order(), instances);
+
+  const auto& views = run.main->navigation()->currentViews();
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_EQ(views[0]->x(), 0) << "no slide";
+  EXPECT_TRUE(views[0]->touchable());
+  EXPECT_EQ(run.main->screenJson(), R"({"screen": "MainMenuView", "popup": null, "menu": null})");
+  EXPECT_EQ(run.engine.stage().childByName("splash"), nullptr);
+  EXPECT_EQ(run.main->root()->progressBar(), nullptr) << "loading screen removed";
+  EXPECT_TRUE(std::filesystem::exists(data + "/stores.sqlite"));
+}
+
+TEST(StartupTest, NoArtAndNoUsableDataDirectoryStillReachTheMainMenu) {
+  std::string file = ::testing::TempDir() + "/spider-not-a-directory";
+  { std::ofstream(file) << "x"; }
+  TraceCapture log;
+  GameRun run(options("/nonexistent/spider-assets", file));
+  run.main->start();
+  run.untilMainMenu();
+  ASSERT_TRUE(run.main->mainMenuShown());
+  EXPECT_TRUE(log.contains("no splash picture"));
+  EXPECT_TRUE(log.contains("language bundle did not load"));
+  EXPECT_TRUE(log.contains("is not a directory"));
+  EXPECT_TRUE(log.contains("defaults in memory"));
+  EXPECT_TRUE(run.main->navigation()->currentViews()[0]->touchable());
+}
+
+TEST(StartupTest, PlaceholderButtonsNavigateThroughTheBus) {
+  GameRun run(options(SPIDER_TEST_ASSET_DIR, ""));
+  run.main->start();
+  run.untilMainMenu();
+  auto tap = [&](const std::string& name) {
+    engine::DisplayObject* target = run.engine.stage().findByName(name);
+    ASSERT_NE(target, nullptr) << name;
+    engine::Rect b = target->getBounds(nullptr);
+    run.engine.onTouch(1, engine::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+    run.engine.onTouch(1, engine::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+  };
+  auto settle = [&] { platform::runHeadless(run.engine, run.backend, 0.4); };
+  tap("btnPreferences");
+  settle();
+  EXPECT_EQ(run.main->screenJson(), R"({"screen": "MainMenuView", "popup": null, "menu": "MenuPreferencesView"})");
+  tap("btnOtherMenu");  // the preferences menu offers help: a swap
+  settle();
+  EXPECT_EQ(run.main->screenJson(), R"({"screen": "MainMenuView", "popup": null, "menu": "MenuHelpView"})");
+  tap("btnClose");
+  settle();
+  tap("btnResume");
+  settle();
+  EXPECT_EQ(run.main->screenJson(), R"({"screen": "MainMenuView", "popup": "PopupLoadOrNewGameView", "menu": null})");
+  tap("btnYes");  // nothing saved: the game screens open anyway, the popup goes at once
+  settle();
+  EXPECT_EQ(run.main->screenJson(), R"({"screen": "GameTableView", "popup": null, "menu": null})");
+  run.engine.onKey(engine::Key::Back);
+  settle();
+  EXPECT_EQ(run.main->screenJson(), R"({"screen": "GameTableView", "popup": "PopupQuitGameView", "menu": null})");
+  tap("btnYes");
+  settle();
+  EXPECT_EQ(run.main->screenJson(), R"({"screen": "MainMenuView", "popup": null, "menu": null})");
+}
+
+}  // namespace
+}  // namespace spider::shell
