@@ -39,10 +39,10 @@ std::vector<AtlasSpec> allAtlases() {
     AtlasSpec table{"table", tablePieceSprites()};
     for (Sprite& s : gameMenuSprites()) table.sprites.push_back(std::move(s));
     atlases.push_back(std::move(table));
-    // The stretched full-stage pictures share one page.
-    AtlasSpec backgrounds{"backgrounds", tableBackgroundSprites()};
-    for (Sprite& s : screenBackgroundSprites()) backgrounds.sprites.push_back(std::move(s));
-    atlases.push_back(std::move(backgrounds));
+    // The play table loads only "cards", "table" and "background"; the other screens'
+    // stretched pictures have a page of their own.
+    atlases.push_back({"background", tableBackgroundSprites()});
+    atlases.push_back({"screen_backgrounds", screenBackgroundSprites()});
     atlases.push_back({"main_menu", mainMenuSprites()});
     atlases.push_back({"new_game", newGameSprites()});
     AtlasSpec end{"end_game", endGameSprites()};
