@@ -201,7 +201,223 @@ void face(cairo_t* cr, const Palette& p, int rank) {
     }
 }
 
-void king(cairo_t* cr, const Palette& p) {
+// Each court holds something of its own per suit, as printed decks vary their figures.
+const Rgb STEEL = hex(0xDDE2E8);
+const Rgb WOOD = hex(0x7A5230);
+
+void hand(cairo_t* cr, const Palette& p, double x, double y) {
+    ellipsePath(cr, x, y, 3.2, 2.7);
+    filled(cr, p.skin, p, 0.5);
+}
+
+void kingSword(cairo_t* cr, const Palette& p) {
+    cairo_move_to(cr, 80.6, 46);
+    cairo_line_to(cr, 80.6, 7);
+    cairo_line_to(cr, 82, 2.5);
+    cairo_line_to(cr, 83.4, 7);
+    cairo_line_to(cr, 83.4, 46);
+    cairo_close_path(cr);
+    filled(cr, STEEL, p, 0.5);
+    setColor(cr, hex(0x9AA3AE));
+    cairo_set_line_width(cr, 0.4);
+    cairo_move_to(cr, 82, 8);
+    cairo_line_to(cr, 82, 45);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 75.5, 46, 13, 2.6);
+    filled(cr, p.gold, p, 0.4);
+    cairo_rectangle(cr, 81, 48.6, 2, 7.5);
+    filled(cr, hex(0x5A3A22), p, 0.3);
+    cairo_arc(cr, 82, 57.5, 1.8, 0, 2 * M_PI);
+    filled(cr, p.gold, p, 0.4);
+    hand(cr, p, 82, 52);
+}
+
+// A gold rod crowned with a fleur and an orb.
+void sceptre(cairo_t* cr, const Palette& p, double x, double top, double bottom, double handY) {
+    cairo_rectangle(cr, x - 1, top + 6, 2, bottom - top - 6);
+    filled(cr, p.gold, p, 0.35);
+    for (double y : {top + 14, bottom - 6}) {
+        cairo_rectangle(cr, x - 1.8, y, 3.6, 1.6);
+        filled(cr, p.gold, p, 0.3);
+    }
+    cairo_arc(cr, x, top + 4.5, 2.6, 0, 2 * M_PI);
+    filled(cr, p.accent, p, 0.4);
+    cairo_move_to(cr, x, top - 1.5);
+    cairo_curve_to(cr, x + 2.2, top + 0.5, x + 1.2, top + 2, x, top + 2.2);
+    cairo_curve_to(cr, x - 1.2, top + 2, x - 2.2, top + 0.5, x, top - 1.5);
+    filled(cr, p.gold, p, 0.3);
+    hand(cr, p, x, handY);
+}
+
+void kingAxe(cairo_t* cr, const Palette& p) {
+    cairo_rectangle(cr, 81, 4, 2.2, 54);
+    filled(cr, WOOD, p, 0.35);
+    cairo_move_to(cr, 83, 6);
+    cairo_curve_to(cr, 90, 5, 93, 10, 92, 18);
+    cairo_curve_to(cr, 89, 15, 86, 14.5, 83, 15);
+    cairo_close_path(cr);
+    filled(cr, STEEL, p, 0.45);
+    cairo_move_to(cr, 81, 8);
+    cairo_line_to(cr, 77.5, 10.5);
+    cairo_line_to(cr, 81, 12.5);
+    cairo_close_path(cr);
+    filled(cr, STEEL, p, 0.4);
+    hand(cr, p, 82.1, 50);
+}
+
+// An orb with a cross, held before the chest.
+void kingOrb(cairo_t* cr, const Palette& p) {
+    cairo_arc(cr, 78, 40, 5.2, 0, 2 * M_PI);
+    filled(cr, p.gold, p, 0.5);
+    setColor(cr, p.ink, 0.7);
+    cairo_set_line_width(cr, 0.4);
+    cairo_move_to(cr, 72.8, 40);
+    cairo_line_to(cr, 83.2, 40);
+    cairo_move_to(cr, 78, 40);
+    cairo_line_to(cr, 78, 45.2);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 77.3, 31, 1.4, 4);
+    filled(cr, p.gold, p, 0.3);
+    cairo_rectangle(cr, 76, 32.2, 4, 1.3);
+    filled(cr, p.gold, p, 0.3);
+    hand(cr, p, 78, 47);
+}
+
+void kingItem(cairo_t* cr, const Palette& p, Suit suit) {
+    switch (suit) {
+        case Suit::Hearts: kingSword(cr, p); break;
+        case Suit::Spades: sceptre(cr, p, 82, 4, 58, 50); break;
+        case Suit::Diamonds: kingAxe(cr, p); break;
+        case Suit::Clubs: kingOrb(cr, p); break;
+    }
+}
+
+void leafPair(cairo_t* cr, const Palette& p, Rgb leaf, double x, double y) {
+    for (int side = 0; side < 2; ++side) {
+        cairo_save(cr);
+        cairo_translate(cr, side ? x + 2.5 : x + 0.5, side ? y : y + 8);
+        cairo_rotate(cr, side ? 0.7 : -0.9);
+        ellipsePath(cr, side ? 4 : -4, 0, 4.2, 1.8);
+        filled(cr, leaf, p, 0.35);
+        cairo_restore(cr);
+    }
+}
+
+void queenRose(cairo_t* cr, const Palette& p) {
+    Rgb leaf = hex(0x3C7A3A);
+    setColor(cr, leaf);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, 18, 52);
+    cairo_curve_to(cr, 16, 40, 22, 30, 20, 19);
+    cairo_stroke(cr);
+    leafPair(cr, p, leaf, 18, 30);
+    // The rose stays a rose colour whatever the palette: crimson, or pink beside a red robe.
+    Rgb rose = p.robe.r > 0.6 && p.robe.g < 0.3 ? hex(0xE0607A) : hex(0xC02438);
+    cairo_arc(cr, 20, 16, 5, 0, 2 * M_PI);
+    filled(cr, rose, p, 0.5);
+    setColor(cr, lighten(rose, 0.35));
+    cairo_set_line_width(cr, 0.7);
+    cairo_arc(cr, 20, 16, 3, 0.3, 2 * M_PI - 0.4);
+    cairo_stroke(cr);
+    cairo_arc(cr, 20.2, 16, 1.3, 0, 1.5 * M_PI);
+    cairo_stroke(cr);
+    hand(cr, p, 18, 50);
+}
+
+void queenTulip(cairo_t* cr, const Palette& p) {
+    Rgb leaf = hex(0x3C7A3A);
+    setColor(cr, leaf);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, 18, 52);
+    cairo_curve_to(cr, 19, 40, 17, 30, 19, 20);
+    cairo_stroke(cr);
+    leafPair(cr, p, leaf, 17, 32);
+    Rgb petal = hex(0xE7A93B);
+    cairo_move_to(cr, 14.5, 13);
+    cairo_line_to(cr, 16.5, 16.5);
+    cairo_line_to(cr, 19, 12);
+    cairo_line_to(cr, 21.5, 16.5);
+    cairo_line_to(cr, 23.5, 13);
+    cairo_curve_to(cr, 24, 19, 22, 22, 19, 22);
+    cairo_curve_to(cr, 16, 22, 14, 19, 14.5, 13);
+    cairo_close_path(cr);
+    filled(cr, petal, p, 0.5);
+    hand(cr, p, 18, 50);
+}
+
+void queenItem(cairo_t* cr, const Palette& p, Suit suit) {
+    switch (suit) {
+        case Suit::Hearts:
+        case Suit::Diamonds: queenRose(cr, p); break;
+        case Suit::Spades: sceptre(cr, p, 18, 8, 58, 50); break;
+        case Suit::Clubs: queenTulip(cr, p); break;
+    }
+}
+
+void jackHalberd(cairo_t* cr, const Palette& p) {
+    cairo_rectangle(cr, 15, 7, 2.2, HALF_H - 6);
+    filled(cr, WOOD, p, 0.35);
+    cairo_move_to(cr, 16.1, 0.5);
+    cairo_line_to(cr, 19, 7.5);
+    cairo_line_to(cr, 16.1, 12);
+    cairo_line_to(cr, 13.2, 7.5);
+    cairo_close_path(cr);
+    filled(cr, STEEL, p, 0.45);
+    cairo_move_to(cr, 15, 11);
+    cairo_curve_to(cr, 9, 10.5, 6, 14.5, 7, 20);
+    cairo_curve_to(cr, 9.5, 17, 12.5, 16.5, 15, 17);
+    cairo_close_path(cr);
+    filled(cr, STEEL, p, 0.45);
+    hand(cr, p, 16.1, 50);
+}
+
+void jackSpear(cairo_t* cr, const Palette& p) {
+    cairo_rectangle(cr, 15, 9, 2.2, HALF_H - 8);
+    filled(cr, WOOD, p, 0.35);
+    cairo_move_to(cr, 16.1, 0.5);
+    cairo_curve_to(cr, 19.5, 5, 19.5, 8, 16.1, 11);
+    cairo_curve_to(cr, 12.7, 8, 12.7, 5, 16.1, 0.5);
+    filled(cr, STEEL, p, 0.45);
+    // A pennant below the point.
+    cairo_move_to(cr, 17.2, 12);
+    cairo_curve_to(cr, 22, 12, 25, 14, 28, 13);
+    cairo_curve_to(cr, 25, 16, 22, 18, 17.2, 18.5);
+    cairo_close_path(cr);
+    filled(cr, p.robe, p, 0.4);
+    hand(cr, p, 16.1, 50);
+}
+
+void jackTorch(cairo_t* cr, const Palette& p) {
+    cairo_move_to(cr, 14.5, 14);
+    cairo_line_to(cr, 17.7, 14);
+    cairo_line_to(cr, 16.8, 56);
+    cairo_line_to(cr, 15.4, 56);
+    cairo_close_path(cr);
+    filled(cr, WOOD, p, 0.35);
+    cairo_rectangle(cr, 13.5, 12, 5.2, 3);
+    filled(cr, p.gold, p, 0.35);
+    cairo_move_to(cr, 16.1, 1);
+    cairo_curve_to(cr, 21, 6, 20, 11, 16.1, 12);
+    cairo_curve_to(cr, 12.2, 11, 11.2, 6, 16.1, 1);
+    filled(cr, hex(0xF08A24), p, 0.4);
+    cairo_move_to(cr, 16.1, 5);
+    cairo_curve_to(cr, 18.3, 8, 17.8, 10.5, 16.1, 11);
+    cairo_curve_to(cr, 14.4, 10.5, 13.9, 8, 16.1, 5);
+    setColor(cr, hex(0xFFE07A));
+    cairo_fill(cr);
+    hand(cr, p, 16.1, 50);
+}
+
+void jackItem(cairo_t* cr, const Palette& p, Suit suit) {
+    switch (suit) {
+        case Suit::Hearts:
+        case Suit::Clubs: jackHalberd(cr, p); break;
+        case Suit::Spades: jackSpear(cr, p); break;
+        case Suit::Diamonds: jackTorch(cr, p); break;
+    }
+}
+
+void king(cairo_t* cr, const Palette& p, Suit suit) {
     // Hair at the sides, then the face, beard and crown over it.
     for (int side = 0; side < 2; ++side) {
         cairo_save(cr);
@@ -262,30 +478,10 @@ void king(cairo_t* cr, const Palette& p) {
         filled(cr, (k++ % 2) ? p.robe : p.accent, p, 0.3);
     }
 
-    // Sword held upright in the right hand.
-    cairo_move_to(cr, 80.6, 46);
-    cairo_line_to(cr, 80.6, 7);
-    cairo_line_to(cr, 82, 2.5);
-    cairo_line_to(cr, 83.4, 7);
-    cairo_line_to(cr, 83.4, 46);
-    cairo_close_path(cr);
-    filled(cr, hex(0xDDE2E8), p, 0.5);
-    setColor(cr, hex(0x9AA3AE));
-    cairo_set_line_width(cr, 0.4);
-    cairo_move_to(cr, 82, 8);
-    cairo_line_to(cr, 82, 45);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 75.5, 46, 13, 2.6);
-    filled(cr, p.gold, p, 0.4);
-    cairo_rectangle(cr, 81, 48.6, 2, 7.5);
-    filled(cr, hex(0x5A3A22), p, 0.3);
-    cairo_arc(cr, 82, 57.5, 1.8, 0, 2 * M_PI);
-    filled(cr, p.gold, p, 0.4);
-    ellipsePath(cr, 82, 52, 3.2, 2.7);
-    filled(cr, p.skin, p, 0.5);
+    kingItem(cr, p, suit);
 }
 
-void queen(cairo_t* cr, const Palette& p) {
+void queen(cairo_t* cr, const Palette& p, Suit suit) {
     for (int side = 0; side < 2; ++side) {
         cairo_save(cr);
         if (side) mirrorX(cr);
@@ -325,36 +521,10 @@ void queen(cairo_t* cr, const Palette& p) {
         filled(cr, f[2] > 2 ? p.accent : p.trim, p, 0.3);
     }
 
-    // A rose held in the left hand.
-    Rgb leaf = hex(0x3C7A3A);
-    setColor(cr, leaf);
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, 18, 52);
-    cairo_curve_to(cr, 16, 40, 22, 30, 20, 19);
-    cairo_stroke(cr);
-    for (int side = 0; side < 2; ++side) {
-        cairo_save(cr);
-        cairo_translate(cr, side ? 20.5 : 18.5, side ? 30 : 38);
-        cairo_rotate(cr, side ? 0.7 : -0.9);
-        ellipsePath(cr, side ? 4 : -4, 0, 4.2, 1.8);
-        filled(cr, leaf, p, 0.35);
-        cairo_restore(cr);
-    }
-    // The rose stays a rose colour whatever the palette: crimson, or pink beside a red robe.
-    Rgb rose = p.robe.r > 0.6 && p.robe.g < 0.3 ? hex(0xE0607A) : hex(0xC02438);
-    cairo_arc(cr, 20, 16, 5, 0, 2 * M_PI);
-    filled(cr, rose, p, 0.5);
-    setColor(cr, lighten(rose, 0.35));
-    cairo_set_line_width(cr, 0.7);
-    cairo_arc(cr, 20, 16, 3, 0.3, 2 * M_PI - 0.4);
-    cairo_stroke(cr);
-    cairo_arc(cr, 20.2, 16, 1.3, 0, 1.5 * M_PI);
-    cairo_stroke(cr);
-    ellipsePath(cr, 18, 50, 3.2, 2.7);
-    filled(cr, p.skin, p, 0.5);
+    queenItem(cr, p, suit);
 }
 
-void jack(cairo_t* cr, const Palette& p) {
+void jack(cairo_t* cr, const Palette& p, Suit suit) {
     for (int side = 0; side < 2; ++side) {
         cairo_save(cr);
         if (side) mirrorX(cr);
@@ -385,31 +555,15 @@ void jack(cairo_t* cr, const Palette& p) {
     cairo_arc(cr, 50, 11.5, 1.5, 0, 2 * M_PI);
     filled(cr, p.gold, p, 0.35);
 
-    // Halberd in the left hand.
-    cairo_rectangle(cr, 15, 7, 2.2, HALF_H - 6);
-    filled(cr, hex(0x7A5230), p, 0.35);
-    Rgb steel = hex(0xDDE2E8);
-    cairo_move_to(cr, 16.1, 0.5);
-    cairo_line_to(cr, 19, 7.5);
-    cairo_line_to(cr, 16.1, 12);
-    cairo_line_to(cr, 13.2, 7.5);
-    cairo_close_path(cr);
-    filled(cr, steel, p, 0.45);
-    cairo_move_to(cr, 15, 11);
-    cairo_curve_to(cr, 9, 10.5, 6, 14.5, 7, 20);
-    cairo_curve_to(cr, 9.5, 17, 12.5, 16.5, 15, 17);
-    cairo_close_path(cr);
-    filled(cr, steel, p, 0.45);
-    ellipsePath(cr, 16.1, 50, 3.2, 2.7);
-    filled(cr, p.skin, p, 0.5);
+    jackItem(cr, p, suit);
 }
 
 void drawHalf(cairo_t* cr, Suit suit, int rank) {
     Palette p = paletteFor(suit, rank);
     robe(cr, p, rank);
-    if (rank == 13) king(cr, p);
-    else if (rank == 12) queen(cr, p);
-    else jack(cr, p);
+    if (rank == 13) king(cr, p, suit);
+    else if (rank == 12) queen(cr, p, suit);
+    else jack(cr, p, suit);
     // The suit in the panel's corner, opposite the held item.
     double px = rank == 13 ? 8 : 92;
     drawPip(cr, suit, px, 10, 11, suitInk(suit));
