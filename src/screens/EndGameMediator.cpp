@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// Won-game screen answers.
+#include "screens/EndGameMediator.h"
+
+#include "game/GameState.h"
+#include "shell/Const.h"
+
+namespace spider::screens {
+namespace {
+
+void replaceAll(std::string& text, const std::string& token, const std::string& value) {
+  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+    text.replace(at, token.size(), value);
+}
+
+}  // namespace
+
+EndGameMediator::~EndGameMediator() { cancelAd(); }
+
+void EndGameMediator::cancelAd() {
+  if (_adTimer) _c.engine.juggler().remove(_adTimer);
+  _adTimer = 0;
+}
+
+void EndGameMediator::onViewAdded(EndGameView& view) {
+  trace("end game view mediator: view added");
+  _actions.setAdVisibility(false);
+  cancelAd();
+  _adTimer = _c.engine.juggler().delayedCall(AD_DELAY, [this] {
+    _adTimer = 0;
+    _actions.showFullscreenBanner(ScreenActions::MATCH_END);
+  });
+  _actions.screenView("EndGameView");
+  mapButton(view.btnHome(), [this] { _actions.toMainMenu(); }, &view);
+  mapButton(view.btnShare(), [this] { share(); }, &view);
+  mapButton(view.btnNewGame(), [this] { playAgain(); }, &view);
+  watchBackKey(view, [this] {
+    _c.sound.playClick();
+    _actions.toMainMenu();
+  });
+  if (_c.sound.isSoundEnabled()) _c.engine.audio().play(WIN_SOUND);
+  const game::GameState& state = _c.gameState;
+  view.setResult(state.score(), state.time(), state.moves(), _c.getString("moves"));
+  view.setShareAvailable(_c.share && _c.share->isSupported());
+}
+
+void EndGameMediator::onViewRemoved(EndGameView&) {
+  // The ad belongs to this screen: leaving within the second drops it.
+  cancelAd();
+}
+
+void EndGameMediator::playAgain() {
+  _actions.beginNewGame(_c.gameState.type());
+  _actions.toGame(true, false);
+}
+
+std::string EndGameMediator::shareText() const {
+  const game::GameState& state = _c.gameState;
+  std::string text = _c.getString("share_body");
+  replaceAll(text, "#SCORE#", std::to_string(state.score()));
+  replaceAll(text, "#TIME#", std::to_string(state.time()));
+  replaceAll(text, "#MOVES#", std::to_string(state.moves()));
+  return text;
+}
+
+void EndGameMediator::share() {
+  // The device's chooser has no link of its own to put in: the invite link goes where
+  // #URL# stands (or the token goes when no site is configured).
+  std::string text = shareText();
+  replaceAll(text, "#URL#", _actions.inviteLink());
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  _actions.share(_c.getString("share.subject", {shell::Const::DISPLAY_NAME}), text);
+}
+
+}  // namespace spider::screens

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// Layout and texts of the won-game screen.
+#include "screens/EndGameView.h"
+
+#include <algorithm>
+
+#include "screens/ScreenText.h"
+
+namespace spider::screens {
+
+engine::Button* EndGameView::labelledButton(const std::string& background, const std::string& label) {
+  auto button = simpleButton(background);
+  auto image = std::make_unique<engine::Image>(gameTexture(context().localizedName(label)));
+  image->setName(label);
+  centralizeLabel(*button->upImage(), *image);
+  button->add(std::move(image));
+  return add(std::move(button));
+}
+
+EndGameView::EndGameView(shell::ViewContext& context, const std::string& pointsLabel) : BaseView(context) {
+  double W = stageWidth(), H = stageHeight(), s = drawScale();
+
+  auto* background = add(backgroundImage("endgame_score_bkg"));
+  background->setName("endgame_score_bkg");
+  background->setTouchable(false);
+
+  _panel = add(gameImage("endgame_score_area"));
+  _panel->setName("endgame_score_area");
+  _panel->setPosition((W - _panel->width()) / 2, 0);
+  _panel->setTouchable(false);
+  double px = _panel->x(), py = _panel->y(), pw = _panel->width(), ph = _panel->height();
+
+  auto* youWin = add(localizedGameImage("endgame_youWin_txt"));
+  youWin->setName("endgame_youWin_txt");
+  youWin->setPosition((W - youWin->width()) / 2, py + YOU_WIN_Y * ph);
+  youWin->setTouchable(false);
+
+  auto* clock = add(gameImage("endgame_clock"));
+  clock->setName("endgame_clock");
+  clock->setPosition(px + CLOCK_X * pw, py + CLOCK_Y * ph);
+  clock->setTouchable(false);
+
+  TextStyle big{"Verdana", 70 * s, TEXT_COLOR, true, engine::HAlign::Center, engine::VAlign::Top};
+  _points = add(makeText(*this, 0.8 * W, 0.15 * H, "", big));
+  _points->setName("pointsTextView");
+  _points->setPosition(0.1 * W, py + POINTS_Y * ph);
+
+  TextStyle line{"Verdana", 30 * s, TEXT_COLOR, true, engine::HAlign::Left, engine::VAlign::Top};
+  _time = add(makeText(*this, 0.3 * W, 0.1 * H, "", line));
+  _time->setName("timeTextView");
+  _time->setPosition(0.27 * W, py + TIME_Y * ph);
+
+  line.hAlign = engine::HAlign::Center;
+  _moves = add(makeText(*this, 0.35 * W, 0.1 * H, "", line));
+  _moves->setName("movesTextView");
+  _moves->setPosition(0.5 * W, py + TIME_Y * ph);
+
+  TextStyle label{"Verdana", 23 * s, TEXT_COLOR, true, engine::HAlign::Center, engine::VAlign::Top};
+  auto* points = add(makeText(*this, 0.8 * W, 0.1 * ph, pointsLabel, label));
+  points->setName("pointsLabel");
+  points->setPosition(0.1 * W, py + POINTS_LABEL_Y * ph);
+
+  _btnShare = labelledButton("endgame_btnShare_bkg", "endgame_btnShare_txt");
+  _btnShare->setName("btnShare");
+  _btnHome = add(simpleButton("endgame_btnMenu"));
+  _btnHome->setName("btnHome");
+  double gap = BUTTON_GAP * W;
+  double pairX = (W - (_btnShare->width() + gap + _btnHome->width())) / 2;
+  _btnShare->setPosition(pairX, BUTTONS_BOTTOM * H - _btnShare->height());
+  _btnHome->setPosition(pairX + _btnShare->width() + gap, BUTTONS_BOTTOM * H - _btnHome->height());
+
+  _btnNewGame = labelledButton("endgame_btnPlayAgain_bkg", "endgame_btnPlayAgain_txt");
+  _btnNewGame->setName("btnNewGame");
+  double pairTop = std::min(_btnShare->y(), _btnHome->y());
+  _btnNewGame->setPosition((W - _btnNewGame->width()) / 2, pairTop - PLAY_AGAIN_LIFT * H - _btnNewGame->height());
+}
+
+void EndGameView::setResult(std::int32_t score, std::uint32_t seconds, std::uint32_t moves,
+                            const std::string& movesWord) {
+  _points->setText(std::to_string(score));
+  _time->setText(std::to_string(seconds) + " s");
+  _moves->setText(std::to_string(moves) + " " + movesWord);
+}
+
+void EndGameView::setShareAvailable(bool available) {
+  _btnShare->setVisible(available);
+  _btnShare->setEnabled(available);
+}
+
+}  // namespace spider::screens

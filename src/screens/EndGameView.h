@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The won-game screen: score, time and moves on the score panel, with play again,
+// share and home.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/TextField.h"
+#include "shell/BaseView.h"
+
+namespace spider::screens {
+
+class EndGameView : public shell::BaseView {
+ public:
+  static constexpr engine::Color TEXT_COLOR = 0x222222;
+  static constexpr double YOU_WIN_Y = 0.08;    // of the panel height
+  static constexpr double CLOCK_X = 0.2, CLOCK_Y = 0.535;
+  static constexpr double POINTS_Y = 0.26, POINTS_LABEL_Y = 0.4, TIME_Y = 0.515;
+  static constexpr double BUTTON_GAP = 0.006;  // between share and home, of the stage width
+  static constexpr double BUTTONS_BOTTOM = 0.99;
+  static constexpr double PLAY_AGAIN_LIFT = 0.005;
+
+  // pointsLabel is the text of `points`.
+  EndGameView(shell::ViewContext& context, const std::string& pointsLabel);
+
+  // points = the score, time = seconds + " s", moves = the count + " " + movesWord.
+  void setResult(std::int32_t score, std::uint32_t seconds, std::uint32_t moves, const std::string& movesWord);
+  // Shown and enabled only where the device can share.
+  void setShareAvailable(bool available);
+
+  engine::Image* scorePanel() const { return _panel; }
+  engine::TextField* pointsTextView() const { return _points; }
+  engine::TextField* timeTextView() const { return _time; }
+  engine::TextField* movesTextView() const { return _moves; }
+  engine::Button* btnShare() const { return _btnShare; }
+  engine::Button* btnHome() const { return _btnHome; }
+  engine::Button* btnNewGame() const { return _btnNewGame; }
+
+ private:
+  engine::Button* labelledButton(const std::string& background, const std::string& label);
+
+  engine::Image* _panel;
+  engine::TextField* _points;
+  engine::TextField* _time;
+  engine::TextField* _moves;
+  engine::Button* _btnShare;
+  engine::Button* _btnHome;
+  engine::Button* _btnNewGame;
+};
+
+}  // namespace spider::screens

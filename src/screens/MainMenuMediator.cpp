@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// Home screen answers.
+#include "screens/MainMenuMediator.h"
+
+#include "screens/ScreenText.h"
+
+#include "game/GameState.h"
+#include "persistence/SaveGameManager.h"
+#include "persistence/UserPreferences.h"
+#include "shell/Const.h"
+
+namespace spider::screens {
+
+void MainMenuMediator::onViewAdded(MainMenuView& view) {
+  trace("main menu view mediator: view added");
+  _actions.screenView("MainMenuView");
+  _c.sound.setSoundEnabled(_c.preferences.isSoundEnabled);
+  mapButton(view.btnPlay(), [this] { play(); }, &view);
+  mapButton(view.btnStats(), [this] { _actions.toStatistics(); }, &view);
+  mapButton(view.btnInvite(), [this] { invite(); }, &view);
+  mapSilent(view.btnMoreGames(), [this] { moreGames(); }, view);
+  watchBackKey(view, [this] { back(); });
+  _actions.placeBanner();
+  view.setShouldShowAdBanner(true);
+}
+
+void MainMenuMediator::play() {
+  // A record that restores without every card would be an unplayable table: treat it as
+  // no saved game and deal a new one.
+  if (_c.saveGame.restoreSavedGame(_c.gameState)) {
+    if (_c.gameState.hasEveryCardOnce() && !_c.gameState.isGameFinished()) {
+      _actions.openPopup(shell::PopupManager::LOAD_OR_NEW_GAME);
+      return;
+    }
+    trace("main menu: the saved game is incomplete or already won; starting a new one");
+  }
+  _actions.toNewGame();
+}
+
+MainMenuMediator::InviteTexts MainMenuMediator::inviteTexts() const {
+  const std::string name = shell::Const::DISPLAY_NAME;
+  std::string link = _actions.inviteLink();
+  std::string withLink = link.empty() ? "" : " " + link;
+  InviteTexts t;
+  t.title = _c.getString("share.share_title");
+  t.smsTitle = _c.getString("share.sms_title");
+  t.othersTitle = _c.getString("share.others_title");
+  t.facebookMessage = _c.getString("share.facebook_msg", {name});
+  t.smsMessage = _c.getString("share.sms_msg", {name}) + withLink;
+  t.subject = _c.getString("share.subject", {name});
+  t.genericMessage = _c.getString("share.generic_msg", {name}) + withLink;
+  return t;
+}
+
+void MainMenuMediator::invite() {
+  if (_c.hooks.showInvitePopup) return _c.hooks.showInvitePopup();
+  // Until the invitation popup exists, the "other apps" row is the whole invitation.
+  InviteTexts t = inviteTexts();
+  _actions.share(t.subject, t.genericMessage);
+}
+
+void MainMenuMediator::moreGames() {
+  if (_c.hooks.showMoreGames) return _c.hooks.showMoreGames();
+  if (!_c.urls || _c.storePublisher.empty()) {
+    trace("main menu: more games: no store publisher configured");
+    _actions.showNotice("More games: no store configured");
+    return;
+  }
+  native::OpenResult opened = _c.urls->open("market://search?q=pub:" + percentEncode(_c.storePublisher));
+  trace("main menu: more games: " + (opened.opened ? std::string("opened") : "not opened: " + opened.detail));
+  if (!opened.opened) _actions.showNotice("More games: " + opened.detail);
+}
+
+void MainMenuMediator::back() {
+  if (_actions.popupOnScreen()) {
+    // Still sliding out: the key must not fall through to leaving the app.
+    if (_c.navigation.isThereAPopupOnScreen()) _actions.closeAllPopups();
+    return;
+  }
+  if (_actions.menuOnScreen()) return;
+  _actions.quitApp();
+}
+
+}  // namespace spider::screens

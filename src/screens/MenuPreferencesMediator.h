@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// Answers the preferences menu: every change is stored at once and told to the play
+// screen through the bus; a new difficulty asks first.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/MenuPreferencesView.h"
+#include "screens/ScreenMediator.h"
+
+namespace spider::screens {
+
+class MenuPreferencesMediator : public ScreenMediator<MenuPreferencesView> {
+ public:
+  using ScreenMediator::ScreenMediator;
+
+  static MenuPreferencesView::Labels labels(const ScreenContext& context);
+
+ private:
+  void onViewAdded(MenuPreferencesView& view) override;
+  void onViewRemoved(MenuPreferencesView& view) override;
+  void toggleSound(MenuPreferencesView& view);
+  void chooseDifficulty(std::int32_t gameType);
+  void chooseSpeed(MenuPreferencesView& view, std::int32_t speed);
+  void chooseDeck(MenuPreferencesView& view, std::int32_t deck);
+  void chooseTable(MenuPreferencesView& view, std::int32_t table);
+};
+
+}  // namespace spider::screens

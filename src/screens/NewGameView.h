@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// The choice of difficulty for a new game: easy, normal, hard, and home.
+#pragma once
+
+#include "engine/Button.h"
+#include "shell/BaseView.h"
+#include "shell/CompositeButton.h"
+
+namespace spider::screens {
+
+class NewGameView : public shell::BaseView {
+ public:
+  static constexpr double BRAND_MARGIN = 0.02;   // of the stage width, both ways
+  static constexpr double TITLE_Y = 0.005;       // of the stage height
+  static constexpr double TITLE_SHIFT = 0.1;     // of the title's width
+  static constexpr double ROW_GAP_Y = 0.00125;   // of the stage height, under title and row
+  static constexpr double BUTTON_GAP = 0.01;     // between the three, of the stage width
+
+  explicit NewGameView(shell::ViewContext& context);
+
+  shell::CompositeButton* btnEasy() const { return _btnEasy; }
+  shell::CompositeButton* btnNormal() const { return _btnNormal; }
+  shell::CompositeButton* btnHard() const { return _btnHard; }
+  engine::Button* btnHome() const { return _btnHome; }
+
+ private:
+  shell::CompositeButton* _btnEasy;
+  shell::CompositeButton* _btnNormal;
+  shell::CompositeButton* _btnHard;
+  engine::Button* _btnHome;
+};
+
+}  // namespace spider::screens

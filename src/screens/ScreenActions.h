@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The steps several screens share: moving between screens and popups through the bus,
+// starting a game, the ads and analytics calls, sharing with an on-screen notice, and
+// leaving the app.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Container.h"
+#include "screens/ScreenContext.h"
+
+namespace spider::screens {
+
+class ScreenActions {
+ public:
+  static constexpr double NOTICE_SECONDS = 2.5;
+  static constexpr double NOTICE_FADE = 0.3;
+  static constexpr const char* INVITE_ALIAS = "DARUVIVURARAREZ";
+  static constexpr const char* MATCH_START = "match_start";
+  static constexpr const char* MATCH_END = "match_end";
+
+  explicit ScreenActions(ScreenContext& context) : _c(context) {}
+  ~ScreenActions();
+  ScreenActions(const ScreenActions&) = delete;
+  ScreenActions& operator=(const ScreenActions&) = delete;
+
+  ScreenContext& context() const { return _c; }
+
+  // --- navigation (all through the bus) ---
+  void navigate(shell::ViewList views, bool animated = true, bool fromRight = true);
+  void toMainMenu() { navigate(_c.screens.mainMenuScreens(), true, false); }
+  void toNewGame() { navigate(_c.screens.newGameScreens()); }
+  void toStatistics() { navigate(_c.screens.statisticsScreens()); }
+  void toGame(bool animated = true, bool fromRight = true) { navigate(_c.screens.gameScreens(), animated, fromRight); }
+  void openPopup(std::int32_t type);
+  void openMenu(std::int32_t type);
+  void closePopup(shell::BasePopupView* view);
+  void closeAllPopups();
+  // A popup is open or still sliding out; a menu is open.
+  bool popupOnScreen() const;
+  bool menuOnScreen() const { return _c.navigation.isThereAMenuOnScreen(); }
+
+  // --- games ---
+  // A new deal of the type, counted in the statistics.
+  void beginNewGame(std::int32_t gameType);
+  // Before entering a game: the "match_start" ad, except on the installation's very first
+  // match, which only clears the flag.
+  void matchStartAd();
+  // True when the state holds a dealt game that is not won (worth saving).
+  bool gameInProgress() const;
+
+  // --- services ---
+  void screenView(const std::string& screen);
+  void showFullscreenBanner(const std::string& placement);
+  void setAdVisibility(bool visible) { _c.ads.setAdVisibility(visible); }
+  // The banner at the bottom left: on phones it sits at the right end of the bottom edge.
+  void placeBanner();
+  double bannerOffsetX() const;
+  std::string inviteLink() const;
+  // Hands the text to the device's share chooser and says on screen what became of it.
+  void share(const std::string& subject, const std::string& message);
+  // A short line over everything that fades after a few seconds.
+  void showNotice(const std::string& text);
+  engine::Sprite* notice() const { return _notice; }
+  // Saves what is unsaved and asks the program to end.
+  void quitApp();
+
+ private:
+  void dispatch(engine::Event& event) { _c.engine.bus().dispatchEvent(event); }
+  void removeNotice();
+
+  ScreenContext& _c;
+  engine::Sprite* _notice = nullptr;
+  engine::AnimationId _noticeTimer = 0;
+  std::shared_ptr<int> _life = std::make_shared<int>(0);
+};
+
+}  // namespace spider::screens

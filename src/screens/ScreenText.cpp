@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// Shared text and button builders of the screens.
+#include "screens/ScreenText.h"
+
+#include "engine/Engine.h"
+
+namespace spider::screens {
+
+std::unique_ptr<engine::TextField> makeText(shell::BaseView& view, double width, double height,
+                                            const std::string& text, const TextStyle& style) {
+  engine::Engine& e = view.context().engine();
+  engine::TextFormat format;
+  format.font = style.font;
+  format.size = style.size;
+  format.color = style.color;
+  format.bold = style.bold;
+  format.hAlign = style.hAlign;
+  format.vAlign = style.vAlign;
+  auto field = std::make_unique<engine::TextField>(e.text(), e.graphics(), width, height, text, format);
+  field->setPixelScale(e.contentScale());
+  field->setAutoScale(style.shrinkToFit);
+  field->setTouchable(false);
+  return field;
+}
+
+std::unique_ptr<engine::Button> pictureButton(shell::BaseView& view, const std::string& background,
+                                              const std::string& picture) {
+  auto button = view.simpleButton(background);
+  // In the button's own (unscaled) units: the button carries the draw scale.
+  auto image = std::make_unique<engine::Image>(view.gameTexture(picture));
+  image->setName(picture);
+  shell::BaseView::centralizeLabel(*button->upImage(), *image);
+  button->add(std::move(image));
+  return button;
+}
+
+std::string countText(std::int64_t value) { return std::to_string(value < 0 ? 0 : value); }
+
+std::string percentEncode(const std::string& value) {
+  static const char* HEX = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : value) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                 c == '.' || c == '_' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += HEX[c >> 4];
+      out += HEX[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace spider::screens
