@@ -19,10 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)quiet;
   static GameState state;
 
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  // Text is read as a stored record; anything else as MessagePack, which reaches deep
+  // into the decoder with well-formed but odd shapes far more often than mutated text.
   Value object;
   std::string why;
-  if (!SavedGameRecord::parse(text, object, why)) return 0;
+  if (size > 0 && data[0] == '{') {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (!SavedGameRecord::parse(text, object, why)) return 0;
+  } else {
+    object = Value::from_msgpack(data, data + size, true, false);
+    if (object.is_discarded()) return 0;
+  }
   auto record = SavedGameRecord::fromJson(object, why);
   if (!record) return 0;
   state.copyFrom(*record);

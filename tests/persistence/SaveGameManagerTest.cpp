@@ -315,12 +315,13 @@ TEST_F(SaveGameManagerTest, StoredTextThatIsNoRecordMeansNoSavedGame) {
       {"", "not valid JSON"},
       {"null", "not an object"},
       {12, "not a text"},
+      {std::string(200000, '[') + std::string(200000, ']'), "not an object"},  // deep, not a crash
   };
   for (const auto& [data, traced] : cases) {
     storeData(data);
     TraceCapture log;
-    EXPECT_FALSE(manager.savedGameStateObject()) << data;
-    EXPECT_FALSE(manager.savedGameRecord()) << data;
+    EXPECT_FALSE(manager.savedGameStateObject()) << traced;
+    EXPECT_FALSE(manager.savedGameRecord()) << traced;
     EXPECT_TRUE(log.contains(traced)) << log.text();
   }
 }
