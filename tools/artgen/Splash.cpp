@@ -40,6 +40,40 @@ void drawWebCorner(cairo_t* cr, double cx, double cy, double radius) {
     }
 }
 
+// A small spider let down from the web on its thread.
+void drawHangingSpider(cairo_t* cr, double x, double top, double y) {
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, y - 9);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int side = -1; side <= 1; side += 2) {
+        for (int k = 0; k < 4; ++k) {
+            double a = (-0.9 + k * 0.55);
+            double kx = x + side * (9 + 2 * k), ky = y - 6 + k * 4 + 6 * std::sin(a);
+            cairo_move_to(cr, x + side * 2, y - 1 + k * 1.5);
+            cairo_line_to(cr, kx, ky - 5);
+            cairo_line_to(cr, kx + side * 5, ky + 4);
+        }
+    }
+    cairo_stroke(cr);
+    ellipsePath(cr, x, y - 4, 4.5, 5);
+    cairo_fill(cr);
+    ellipsePath(cr, x, y + 7, 7, 8.5);
+    cairo_fill(cr);
+    // A red mark on the back, like the cards' red suits.
+    cairo_set_source_rgb(cr, 0.76, 0.08, 0.18);
+    cairo_move_to(cr, x, y + 3);
+    cairo_line_to(cr, x + 2.5, y + 7);
+    cairo_line_to(cr, x, y + 11);
+    cairo_line_to(cr, x - 2.5, y + 7);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
 void drawLandscape(cairo_t* cr, double scale) {
     drawFelt(cr, scale, TABLE_W, TABLE_H);
     cairo_save(cr);
@@ -49,6 +83,7 @@ void drawLandscape(cairo_t* cr, double scale) {
     cairo_restore(cr);
 
     drawWebCorner(cr, TABLE_W, 0, 330);
+    drawHangingSpider(cr, 905, 95, 200);
 
     // A fan of the spade run, pivoting about a point below the cards.
     const int ranks[5] = {13, 12, 11, 10, 1};
