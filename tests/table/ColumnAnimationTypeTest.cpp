@@ -80,5 +80,17 @@ TEST_F(ColumnAnimationTypeTest, AllFaceDownColumnStaysTight) {
   for (const auto& p : params) EXPECT_EQ(p.facing(), cards::CARD_FACE_DOWN);
 }
 
+TEST_F(ColumnAnimationTypeTest, AViewWithoutACardLiesFaceDownInItsPlace) {
+  place(3, {{4, Suit::CLUBS, false}, {3, Suit::CLUBS, true}});
+  // A view the map does not know (a restored game that lost cards): laid out, never lost.
+  auto stray = std::make_unique<cards::CardView>(engine.juggler(), images.backImage(1));
+  columns[3]->insert(std::move(stray), 1);
+  const auto params = columns[3]->getAnimationParams(ColumnAnimationType(cards, 1, 88, 114));
+  ASSERT_EQ(params.size(), 3u);
+  EXPECT_EQ(params[1].facing(), cards::CARD_FACE_DOWN);
+  EXPECT_NEAR(params[1].point()->y, 57 + 7.98, 1e-9);
+  EXPECT_EQ(params[2].facing(), cards::CARD_FACE_UP);
+}
+
 }  // namespace
 }  // namespace spider::table
