@@ -15,6 +15,7 @@ namespace {
 // The icon area: the upper 0.68 of a button.
 constexpr double ICON_CX = MENU_BUTTON_W / 2.0;
 constexpr double ICON_CY = MENU_BUTTON_H * 0.68 / 2 + 2;
+constexpr double ICON_ZOOM = 1.3;
 
 void whiteStroke(cairo_t* cr, double width) {
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -152,7 +153,13 @@ void iconConfig(cairo_t* cr) {
 Sprite menuButton(const char* name, void (*icon)(cairo_t*)) {
     return {name, MENU_BUTTON_W, MENU_BUTTON_H, [icon](cairo_t* cr, double) {
                 buttonTile(cr);
+                // Icons are drawn for a 30-unit square; shown a little larger about their centre.
+                cairo_save(cr);
+                cairo_translate(cr, ICON_CX, ICON_CY);
+                cairo_scale(cr, ICON_ZOOM, ICON_ZOOM);
+                cairo_translate(cr, -ICON_CX, -ICON_CY);
                 icon(cr);
+                cairo_restore(cr);
             }};
 }
 
