@@ -3,6 +3,7 @@
 #include "table/ColumnAnimationType.h"
 
 #include "TableTestSupport.h"
+#include "engine/Image.h"
 #include "game/Card.h"
 
 namespace spider::table {
