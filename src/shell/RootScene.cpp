@@ -3,6 +3,10 @@
 #include "shell/RootScene.h"
 
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "base/Trace.h"
 
 namespace spider::shell {
@@ -14,13 +18,20 @@ RootScene::RootScene(engine::Engine& engine, GameAssets& assets, std::function<v
 }
 
 engine::Bitmap RootScene::turnQuarterBack(const engine::Bitmap& portrait) {
-  engine::Bitmap turned(portrait.height, portrait.width);
-  for (int y = 0; y < portrait.height; ++y)
-    for (int x = 0; x < portrait.width; ++x) {
-      const std::uint8_t* from = portrait.at(x, y);
-      std::uint8_t* to = turned.at(y, portrait.width - 1 - x);
-      for (int c = 0; c < 4; ++c) to[c] = from[c];
-    }
+  const int w = portrait.width, h = portrait.height;
+  engine::Bitmap turned(h, w);
+  if (portrait.isEmpty()) return turned;
+  // Whole pixels at a time, in tiles, so reads and writes both stay in the cache: this
+  // runs before the first frame.
+  std::vector<std::uint32_t> from(std::size_t(w) * h), to(std::size_t(w) * h);
+  std::memcpy(from.data(), portrait.rgba.data(), from.size() * 4);
+  constexpr int TILE = 32;
+  for (int ty = 0; ty < h; ty += TILE)
+    for (int tx = 0; tx < w; tx += TILE)
+      for (int y = ty; y < std::min(ty + TILE, h); ++y)
+        for (int x = tx; x < std::min(tx + TILE, w); ++x)
+          to[std::size_t(w - 1 - x) * h + y] = from[std::size_t(y) * w + x];
+  std::memcpy(turned.rgba.data(), to.data(), to.size() * 4);
   return turned;
 }
 

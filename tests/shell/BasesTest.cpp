@@ -7,6 +7,7 @@
 #include "base/Trace.h"
 #include "shell/BaseMediator.h"
 #include "shell/ProgressBar.h"
+#include "shell/RootScene.h"
 #include "shell/ShellFixture.h"
 
 namespace spider::shell::testing {
@@ -187,6 +188,26 @@ TEST(BaseMenuViewTest, CloseButtonAsksTheBusAndTheContainerSitsOnTheBottom) {
   f.engine.onTouch(1, engine::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
   f.engine.onTouch(1, engine::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
   EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace spider::shell::testing
+
+namespace spider::shell::testing {
+namespace {
+
+TEST(RootSceneTest, TurnsThePortraitPictureAQuarterBack) {
+  // A 3 x 2 portrait picture with a different red value per pixel.
+  engine::Bitmap portrait(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) portrait.at(x, y)[0] = std::uint8_t(10 * y + x), portrait.at(x, y)[3] = 255;
+  engine::Bitmap turned = RootScene::turnQuarterBack(portrait);
+  ASSERT_EQ(turned.width, 2);
+  ASSERT_EQ(turned.height, 3);
+  // Counter-clockwise: the top row of the portrait becomes the left column, read upwards.
+  const int expected[3][2] = {{2, 12}, {1, 11}, {0, 10}};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(turned.at(x, y)[0], expected[y][x]) << x << "," << y;
 }
 
 }  // namespace
