@@ -12,46 +12,104 @@
 
 namespace spider::tools {
 
+namespace {
+
+// The packed outline of a page: segments of constant height from left to right.
+struct Segment {
+    int x, y, w;
+};
+
+class Skyline {
+public:
+    explicit Skyline(int side) : _side(side), _segments{{ATLAS_PADDING, ATLAS_PADDING, side - ATLAS_PADDING}} {}
+
+    // Lowest, then leftmost, place for a footprint of fw x fh; false when none fits.
+    bool find(int fw, int fh, int& outX, int& outY) const {
+        int bestBottom = _side + 1, bestX = 0, bestY = 0;
+        for (size_t i = 0; i < _segments.size(); ++i) {
+            int x = _segments[i].x;
+            if (x + fw > _side) break;
+            int y = 0, covered = 0;
+            for (size_t j = i; j < _segments.size() && covered < fw; ++j) {
+                y = std::max(y, _segments[j].y);
+                covered += _segments[j].w;
+            }
+            if (y + fh > _side) continue;
+            if (y + fh < bestBottom) {
+                bestBottom = y + fh;
+                bestX = x;
+                bestY = y;
+            }
+        }
+        if (bestBottom > _side) return false;
+        outX = bestX;
+        outY = bestY;
+        return true;
+    }
+
+    void place(int x, int y, int fw, int fh) {
+        std::vector<Segment> next;
+        for (const Segment& s : _segments) {
+            int end = s.x + s.w;
+            if (end <= x || s.x >= x + fw) {
+                next.push_back(s);
+                continue;
+            }
+            if (s.x < x) next.push_back({s.x, s.y, x - s.x});
+            if (next.empty() || next.back().x + next.back().w <= x) next.push_back({x, y + fh, fw});
+            if (end > x + fw) next.push_back({x + fw, s.y, end - x - fw});
+        }
+        // Merge neighbours of the same height.
+        _segments.clear();
+        for (const Segment& s : next) {
+            if (!_segments.empty() && _segments.back().y == s.y) _segments.back().w += s.w;
+            else _segments.push_back(s);
+        }
+    }
+
+private:
+    int _side;
+    std::vector<Segment> _segments;
+};
+
+}  // namespace
+
 std::vector<Placement> packSprites(const std::vector<Sprite>& sprites, int maxSide,
                                    std::vector<PageSize>& pages) {
     std::vector<size_t> order(sprites.size());
     std::iota(order.begin(), order.end(), 0);
-    // Tallest first keeps shelves tight; ties by name keep the layout stable.
+    // Tallest first, then widest; ties by name keep the layout stable.
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         if (sprites[a].h != sprites[b].h) return sprites[a].h > sprites[b].h;
+        if (sprites[a].w != sprites[b].w) return sprites[a].w > sprites[b].w;
         return sprites[a].name < sprites[b].name;
     });
     std::vector<Placement> out(sprites.size());
     pages.assign(1, PageSize{});
-    int x = ATLAS_PADDING, y = ATLAS_PADDING, shelfH = 0;
-    auto closePage = [&] {
-        PageSize& p = pages.back();
-        p.h = y + shelfH + ATLAS_PADDING;
-        // Even sides, so that every 2x page is exactly twice the 1x page.
-        p.w += p.w % 2;
-        p.h += p.h % 2;
-    };
+    Skyline sky(maxSide);
     for (size_t i : order) {
         const Sprite& s = sprites[i];
-        if (s.w + 2 * ATLAS_PADDING > maxSide || s.h + 2 * ATLAS_PADDING > maxSide)
+        // Each picture keeps its padding to the right and below; the page edge gives the rest.
+        const int fw = s.w + ATLAS_PADDING, fh = s.h + ATLAS_PADDING;
+        if (fw + ATLAS_PADDING > maxSide || fh + ATLAS_PADDING > maxSide)
             throw std::runtime_error("sprite too large for an atlas: " + s.name);
-        if (x + s.w + ATLAS_PADDING > maxSide) {
-            x = ATLAS_PADDING;
-            y += shelfH + ATLAS_PADDING;
-            shelfH = 0;
-        }
-        if (y + s.h + ATLAS_PADDING > maxSide) {
-            closePage();
+        int x = 0, y = 0;
+        if (!sky.find(fw, fh, x, y)) {
             pages.push_back(PageSize{});
-            x = y = ATLAS_PADDING;
-            shelfH = 0;
+            sky = Skyline(maxSide);
+            sky.find(fw, fh, x, y);
         }
+        sky.place(x, y, fw, fh);
         out[i] = {static_cast<int>(pages.size()) - 1, x, y};
-        x += s.w + ATLAS_PADDING;
-        shelfH = std::max(shelfH, s.h);
-        pages.back().w = std::max(pages.back().w, x);
+        PageSize& p = pages.back();
+        p.w = std::max(p.w, x + fw);
+        p.h = std::max(p.h, y + fh);
     }
-    closePage();
+    // Even sides, so that every 2x page is exactly twice the 1x page.
+    for (PageSize& p : pages) {
+        p.w += p.w % 2;
+        p.h += p.h % 2;
+    }
     return out;
 }
 
