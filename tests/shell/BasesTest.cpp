@@ -8,6 +8,7 @@
 #include "shell/BaseMediator.h"
 #include "shell/ProgressBar.h"
 #include "shell/RootScene.h"
+#include "shell/SpiderScreens.h"
 #include "shell/ShellFixture.h"
 
 namespace spider::shell::testing {
@@ -208,6 +209,43 @@ TEST(RootSceneTest, TurnsThePortraitPictureAQuarterBack) {
   const int expected[3][2] = {{2, 12}, {1, 11}, {0, 10}};
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 2; ++x) EXPECT_EQ(turned.at(x, y)[0], expected[y][x]) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace spider::shell::testing
+
+namespace spider::shell::testing {
+namespace {
+
+TEST(ViewFactoriesTest, UnknownNumbersGiveNoViewAndSaySo) {
+  ShellFixture f;
+  PopupManager popups;
+  MenuManager menus;
+  popups.setBuilder(PopupManager::QUIT_GAME, [&](std::int32_t) { return f.make<Popup>(); });
+  menus.setBuilder(MenuManager::HELP, [&] { return f.make<HelpMenu>(); });
+  TraceCapture log;
+  EXPECT_NE(popups.createPopupView(PopupManager::QUIT_GAME), nullptr);
+  for (std::int32_t bad : {0, 7, -1, PopupManager::LOAD_OR_NEW_GAME}) EXPECT_EQ(popups.createPopupView(bad), nullptr);
+  EXPECT_NE(menus.createMenuView(MenuManager::HELP), nullptr);
+  EXPECT_EQ(menus.createMenuView(3), nullptr);
+  EXPECT_TRUE(log.contains("no popup number 7"));
+  EXPECT_TRUE(log.contains("no menu number 3"));
+  EXPECT_EQ(PopupManager::gameTypeOf(PopupManager::NEW_GAME_EASY), 1);
+  EXPECT_EQ(PopupManager::gameTypeOf(PopupManager::NEW_GAME_HARD), 3);
+  EXPECT_EQ(PopupManager::gameTypeOf(PopupManager::QUIT_GAME), 0);
+}
+
+TEST(ViewContextTest, LocalizedNamesFallBackToEnglishThenThePlainName) {
+  ShellFixture f;
+  f.views.setLanguage("de");
+  f.views.texture("title_en");  // known names: cached stand-ins
+  f.views.texture("logo");
+  f.views.texture("flag_de");
+  TraceCapture log;
+  EXPECT_EQ(f.views.localizedName("flag"), "flag_de");
+  EXPECT_EQ(f.views.localizedName("title"), "title_en");
+  EXPECT_EQ(f.views.localizedName("logo"), "logo");
+  EXPECT_TRUE(log.contains("no texture title_de, using title_en"));
 }
 
 }  // namespace

@@ -99,6 +99,29 @@ TEST(StartupTest, NoArtAndNoUsableDataDirectoryStillReachTheMainMenu) {
   EXPECT_TRUE(run.main->navigation()->currentViews()[0]->touchable());
 }
 
+TEST(StartupTest, SettingsFileProblemsAreNamedAndValuesStayOutOfTheLog) {
+  std::string path = ::testing::TempDir() + "/spider-startup-settings.json";
+  { std::ofstream(path) << R"({"FLURRY_APP_KEY": "fk-zqv-77", "FB_ID": "not-digits-zqv", "colour": "blue"})"; }
+  MainOptions o = options(SPIDER_TEST_ASSET_DIR, "");
+  o.settingsFile = path;
+  TraceCapture log;
+  GameRun run(o);
+  run.main->start();
+  run.untilMainMenu();
+  ASSERT_TRUE(run.main->mainMenuShown());
+  EXPECT_EQ(run.main->settings().FLURRY_APP_KEY, "fk-zqv-77");
+  EXPECT_EQ(run.main->settings().FB_ID, "");
+  EXPECT_TRUE(log.contains("settings: FB_ID must be a number"));
+  EXPECT_TRUE(log.contains("unknown key \"colour\""));
+  EXPECT_FALSE(log.contains("zqv"));
+  // The session key reaches the session service on resume, not the log.
+  run.engine.onDeactivate();
+  run.engine.onActivate();
+  platform::runHeadless(run.engine, run.backend, 0.1);
+  EXPECT_TRUE(run.main->services().sessions->sessionActive());
+  EXPECT_FALSE(log.contains("fk-zqv"));
+}
+
 TEST(StartupTest, PlaceholderButtonsNavigateThroughTheBus) {
   GameRun run(options(SPIDER_TEST_ASSET_DIR, ""));
   run.main->start();
