@@ -52,6 +52,7 @@ std::string usage() {
          "  --settings FILE             JSON object overriding the built-in settings\n"
          "  --assets DIR                asset root (default: assets beside the program)\n"
          "  --mute                      no sound\n"
+         "  --renderer auto|gpu|software  how a window draws (auto: the GPU when there is one)\n"
          "  --help                      this text\n";
 }
 
@@ -92,6 +93,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
       }
     } else if (a == "--settings") {
       if (!value(o.settingsFile)) return r;
+    } else if (a == "--renderer") {
+      if (!value(o.renderer)) return r;
+      if (o.renderer != "auto" && o.renderer != "gpu" && o.renderer != "software") {
+        r.error = "--renderer must be auto, gpu or software";
+        return r;
+      }
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return r;
     } else if (a == "--size") {

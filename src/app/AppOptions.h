@@ -23,6 +23,7 @@ struct AppOptions {
   bool demo = false;             // --demo
   std::string assetsDir;         // --assets DIR, else <dir of the executable>/assets
   bool muted = false;            // --mute: no audio device even in a window
+  std::string renderer = "auto";  // --renderer auto|gpu|software (window only)
   bool help = false;             // --help
 };
 

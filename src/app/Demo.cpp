@@ -31,12 +31,18 @@ constexpr double HEADER_FONT = 30;
 const char* const SUITS[4] = {"hearts", "spades", "diamonds", "clubs"};
 const char* const RANKS[13] = {"a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
 
+double drawScale(double w, double h) { return std::hypot(w, h) / std::hypot(REF_W, REF_H); }
+
 std::string faceName(int suit, int rank) { return std::string("card_") + SUITS[suit] + "_" + RANKS[rank]; }
 }  // namespace
 
 DemoTable::DemoTable(Engine& engine, const std::string& assetRoot, unsigned seed)
-    : _engine(engine), _assets(std::make_unique<AssetManager>(engine, assetRoot, engine.contentScale())),
+    : _engine(engine),
+      _assets(std::make_unique<AssetManager>(
+          engine, assetRoot, engine.contentScale() * drawScale(engine.stage().stageWidth(), engine.stage().stageHeight()))),
       _random(seed) {
+  // Only the table's art: the demo has no other screens.
+  _assets->setAtlasFilter({"cards", "table", "background"});
   _assets->enqueue("textures");
   _assets->loadQueueNow();
   build();
@@ -49,7 +55,7 @@ DemoTable::~DemoTable() {
 void DemoTable::build() {
   Stage& stage = _engine.stage();
   const double W = stage.stageWidth(), H = stage.stageHeight();
-  _scale = std::hypot(W, H) / std::hypot(REF_W, REF_H);
+  _scale = drawScale(W, H);
   _cardW = CARD_W * _scale;
   _cardH = CARD_H * _scale;
   _gap = (W - COLUMNS * _cardW) / (COLUMNS + 1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The `spider` program: reads the command line, opens a window or the headless backend,
 // then runs the demo or the game, optionally under an automation script.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -51,6 +52,10 @@ int runWindowScript(engine::Engine& engine, engine::Automation& automation, std:
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Image buffers are large and short-lived: give them back to the system when freed
+  // instead of letting the heap keep the space (a fixed threshold stops glibc from
+  // raising it after the first big free).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParseResult parsed = app::parseCommandLine(args, executablePath(argv[0]), env("XDG_DATA_HOME"), env("HOME"));
   if (!parsed.ok()) {
@@ -71,7 +76,10 @@ int main(int argc, char** argv) {
     backend = std::move(h);
   } else {
     std::string error;
-    backend = platform::WindowBackend::create("Spider Tarvenko", o.width, o.height, o.muted, error);
+    const auto kind = o.renderer == "gpu"        ? platform::RendererKind::Gpu
+                      : o.renderer == "software" ? platform::RendererKind::Software
+                                                 : platform::RendererKind::Auto;
+    backend = platform::WindowBackend::create("Spider Tarvenko", o.width, o.height, o.muted, error, kind);
     if (!backend) {
       std::fprintf(stderr, "spider: %s (use --headless --script FILE without a display)\n", error.c_str());
       return 1;

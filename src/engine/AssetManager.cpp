@@ -2,6 +2,7 @@
 #include "engine/AssetManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -16,6 +17,19 @@ namespace spider::engine {
 namespace {
 constexpr std::size_t MAX_ATLAS_JSON = 4u << 20;
 constexpr double UNKNOWN_SIZE = 64;  // stand-in for a name no atlas lists
+constexpr double MIN_SCALE = 0.25, MAX_SCALE = 4;
+constexpr double SAME_SCALE = 0.01;  // closer than this: no resampling
+
+// Decodes an image and brings it from the scale it was drawn at to the one we keep.
+bool loadScaled(Backend& backend, const std::string& path, double from, double to, Bitmap& out, std::string& error) {
+  if (std::abs(from - to) < SAME_SCALE) return backend.decodeImage(path, out, error);
+  return backend.decodeImageScaled(path, to / from, out, error);
+}
+
+Rect scaled(const Rect& r, double k) {
+  const double x = std::round(r.x * k), y = std::round(r.y * k);
+  return {x, y, std::round(r.right() * k) - x, std::round(r.bottom() * k) - y};
+}
 
 std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string& ext) {
   std::vector<fs::path> out;
@@ -29,7 +43,7 @@ std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string&
 }  // namespace
 
 AssetManager::AssetManager(Engine& engine, std::string root, double scaleFactor)
-    : _engine(engine), _root(std::move(root)), _textureScale(scaleFactor > 1.5 ? 2 : 1) {}
+    : _engine(engine), _root(std::move(root)), _textureScale(std::clamp(scaleFactor, MIN_SCALE, MAX_SCALE)) {}
 
 AssetManager::~AssetManager() = default;
 
@@ -47,20 +61,23 @@ void AssetManager::scan(const std::string& directory) {
     return;
   }
   // Textures: the set for our scale, else the other one.
-  const std::string wanted = _textureScale > 1 ? "2x" : "1x";
-  const std::string other = _textureScale > 1 ? "1x" : "2x";
+  const std::string wanted = _textureScale > 1 + SAME_SCALE ? "2x" : "1x";
+  const std::string other = wanted == "2x" ? "1x" : "2x";
   fs::path set = base / wanted;
   if (!fs::is_directory(set, ec)) {
     spider::trace("assets: no " + wanted + " textures, using " + other);
     set = base / other;
   }
+  const auto wantedName = [this](const fs::path& p) {
+    return _filter.empty() || std::find(_filter.begin(), _filter.end(), p.stem().string()) != _filter.end();
+  };
   std::set<std::string> inAtlas;
   for (const auto& p : filesWithExtension(set, ".json")) {
-    _jobs.push_back({Job::Atlas, p.string()});
     inAtlas.insert(p.stem().string());
+    if (wantedName(p)) _jobs.push_back({Job::Atlas, p.string()});
   }
   for (const auto& p : filesWithExtension(set, ".png"))
-    if (!inAtlas.count(p.stem().string())) _jobs.push_back({Job::LooseImage, p.string()});
+    if (!inAtlas.count(p.stem().string()) && wantedName(p)) _jobs.push_back({Job::LooseImage, p.string()});
 }
 
 void AssetManager::loadQueue(std::function<void(double)> onProgress) {
@@ -114,18 +131,22 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
   }
   const std::string imagePath = (fs::path(jsonPath).parent_path() / info->image).string();
   Backend& backend = _engine.backend();
+  const double from = info->scale, to = _textureScale;
+  const double k = std::abs(from - to) < SAME_SCALE ? 1 : to / from;
   Bitmap pixels;
   std::shared_ptr<Texture> texture;
-  if (backend.decodeImage(imagePath, pixels, error)) {
+  if (loadScaled(backend, imagePath, from, to, pixels, error)) {
     std::string rangeError;
-    if (!parseAtlas(file.data, rangeError, pixels.width, pixels.height)) {
+    // Regions are checked against the image as drawn (before resizing).
+    if (!parseAtlas(file.data, rangeError, static_cast<int>(std::lround(pixels.width / k)),
+                    static_cast<int>(std::lround(pixels.height / k)))) {
       spider::trace("assets: atlas " + jsonPath + ": " + rangeError);
-      pixels = Bitmap();
     } else {
-      texture = _engine.graphics().createTexture(pixels, info->scale, [&backend, imagePath](Bitmap& out) {
-        std::string e;
-        return backend.decodeImage(imagePath, out, e);
-      });
+      texture = _engine.graphics().createTexture(pixels, k == 1 ? from : to,
+                                                 [&backend, imagePath, from, to](Bitmap& out) {
+                                                   std::string e;
+                                                   return loadScaled(backend, imagePath, from, to, out, e);
+                                                 });
     }
   } else {
     spider::trace("assets: cannot read " + imagePath + ": " + error);
@@ -133,11 +154,10 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
   for (const auto& [name, rect] : info->regions) {
     if (_regions.count(name)) spider::trace("assets: region " + name + " appears in two atlases; the later wins");
     if (texture) {
-      _regions[name] = {texture, rect, name};
+      _regions[name] = {texture, scaled(rect, k), name};
     } else {
       // The art is broken: a stand-in of the size the description promises.
-      _regions[name] = _engine.graphics().placeholder(rect.width / info->scale, rect.height / info->scale,
-                                                      info->scale, name);
+      _regions[name] = _engine.graphics().placeholder(rect.width / from, rect.height / from, to, name);
     }
   }
   if (texture) _textures.push_back(texture);
@@ -148,13 +168,15 @@ void AssetManager::loadLooseImage(const std::string& pngPath) {
   Bitmap pixels;
   std::string error;
   const std::string name = fs::path(pngPath).stem().string();
-  if (!backend.decodeImage(pngPath, pixels, error)) {
+  // A loose image was drawn at the scale of its set.
+  const double from = fs::path(pngPath).parent_path().filename() == "2x" ? 2 : 1, to = _textureScale;
+  if (!loadScaled(backend, pngPath, from, to, pixels, error)) {
     spider::trace("assets: cannot read " + pngPath + ": " + error);
     return;
   }
-  auto texture = _engine.graphics().createTexture(pixels, _textureScale, [&backend, pngPath](Bitmap& out) {
+  auto texture = _engine.graphics().createTexture(pixels, to, [&backend, pngPath, from, to](Bitmap& out) {
     std::string e;
-    return backend.decodeImage(pngPath, out, e);
+    return loadScaled(backend, pngPath, from, to, out, e);
   });
   if (!texture) return;
   _regions[name] = TextureRegion::whole(texture, name);

@@ -4,6 +4,9 @@
 // broken files give a trace line and a magenta stand-in, never a failure.
 //   textures/1x/<atlas>.png + <atlas>.json, textures/2x/... (double pixels, "scale": 2),
 //   loose textures/<1x|2x>/<name>.png are one region each; sounds/<Name>.wav.
+// Textures are kept at exactly the scale factor asked for (the 2x set resampled once at
+// load when the factor is not 1 or 2), so images drawn at that scale map one texel to one
+// pixel: sharp, and fast on a software renderer.
 #pragma once
 
 #include <functional>
@@ -20,12 +23,16 @@ class Engine;
 
 class AssetManager {
  public:
-  // `scaleFactor` chooses the texture set: 2x above 1.5, else 1x.
+  // `scaleFactor`: output pixels per stage unit of the images as they will be drawn
+  // (content scale times the views' draw scale). Above 1 the 2x set is used.
   AssetManager(Engine& engine, std::string root, double scaleFactor = 1);
   ~AssetManager();
 
   const std::string& root() const { return _root; }
+  // The scale the textures are kept at (the factor given, within 0.25..4).
   double textureScale() const { return _textureScale; }
+  // Loads only these atlases (file stems) of the texture set; empty = all.
+  void setAtlasFilter(std::vector<std::string> atlasNames) { _filter = std::move(atlasNames); }
 
   // Queues a directory of the root ("textures" or "sounds").
   void enqueue(const std::string& directory);
@@ -59,6 +66,7 @@ class AssetManager {
   std::string _root;
   double _textureScale;
   std::vector<std::string> _queue;
+  std::vector<std::string> _filter;
   std::vector<Job> _jobs;
   std::size_t _done = 0;
   bool _loading = false;

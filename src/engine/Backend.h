@@ -4,6 +4,7 @@
 // surface); nothing above it knows which one runs.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -127,6 +128,14 @@ class Backend {
   virtual void waitForEvents(double seconds) = 0;
 
   virtual bool decodeImage(const std::string& path, Bitmap& out, std::string& error) = 0;
+  // Decodes and resizes by `factor` (0.5 halves); backends may stream to save memory.
+  virtual bool decodeImageScaled(const std::string& path, double factor, Bitmap& out, std::string& error) {
+    if (!decodeImage(path, out, error)) return false;
+    if (factor != 1)
+      out = resampleBitmap(out, std::max(1, static_cast<int>(out.width * factor + 0.5)),
+                           std::max(1, static_cast<int>(out.height * factor + 0.5)));
+    return true;
+  }
   virtual bool writePng(const Bitmap& pixels, const std::string& path, std::string& error) = 0;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace spider::engine {
@@ -29,5 +30,19 @@ struct Bitmap {
     }
   }
 };
+
+}  // namespace spider::engine
+
+namespace spider::engine {
+
+// Resizes pixels: area averaging when shrinking, bilinear when growing, with alpha
+// weighting so transparent edges do not darken.
+Bitmap resampleBitmap(const Bitmap& source, int width, int height);
+
+// The same from rows handed out one at a time (RGBA, sourceWidth pixels each). Rows are
+// asked for in increasing order, each once, so a decoder can stream them without holding
+// the whole source image.
+using RowSource = std::function<const std::uint8_t*(int y)>;
+Bitmap resampleRows(int sourceWidth, int sourceHeight, const RowSource& rows, int width, int height);
 
 }  // namespace spider::engine

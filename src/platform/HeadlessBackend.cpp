@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlRenderer.h"
@@ -31,7 +32,7 @@ HeadlessBackend::HeadlessBackend(int width, int height, double contentScale)
       _scale(contentScale > 0 ? contentScale : 1) {
   const int pw = static_cast<int>(std::lround(_width * _scale));
   const int ph = static_cast<int>(std::lround(_height * _scale));
-  _impl->surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
+  _impl->surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
   _impl->sdl = _impl->surface ? SDL_CreateSoftwareRenderer(_impl->surface) : nullptr;
   _impl->renderer = std::make_unique<SdlRenderer>(_impl->sdl, _impl->surface);
 }
@@ -51,6 +52,10 @@ void HeadlessBackend::pollEvents(engine::InputSink& sink) {
 
 bool HeadlessBackend::decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) {
   return decodeImageFile(path, out, error);
+}
+
+bool HeadlessBackend::decodeImageScaled(const std::string& path, double factor, engine::Bitmap& out, std::string& error) {
+  return decodePngScaled(path, factor, out, error);
 }
 
 bool HeadlessBackend::writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) {

@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace spider::platform {
 namespace {
@@ -13,10 +15,25 @@ namespace {
 class SdlTexture : public engine::NativeTexture {
  public:
   SdlTexture(SDL_Texture* t, int w, int h) : texture(t), width(w), height(h) {}
-  ~SdlTexture() override { SDL_DestroyTexture(texture); }
+  ~SdlTexture() override {
+    dropStretched();
+    SDL_DestroyTexture(texture);
+  }
+  void dropStretched() {
+    if (stretched) SDL_DestroyTexture(stretched);
+    stretched = nullptr;
+  }
   SDL_Texture* texture;
   int width, height;
+  // Software renderers only: this texture already stretched and tinted to the size it is
+  // drawn at opaquely (a table background), so each frame is a plain copy.
+  SDL_Texture* stretched = nullptr;
+  SDL_Rect stretchedSource{};
+  int stretchedW = 0, stretchedH = 0;
+  SDL_Color stretchedColor{};
 };
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 SDL_BlendMode blendOf(engine::BlendMode m) {
   switch (m) {
@@ -27,6 +44,23 @@ SDL_BlendMode blendOf(engine::BlendMode m) {
   return SDL_BLENDMODE_BLEND;
 }
 
+// Renderers (software ones above all) blit fastest from their native ARGB8888 layout, which
+// is B, G, R, A in memory on little-endian machines: swizzle on upload, a band of rows at a
+// time so that a large atlas needs no second full copy.
+bool uploadNative(SDL_Texture* t, const engine::Bitmap& b) {
+  constexpr int BAND = 64;
+  std::vector<Uint8> band(static_cast<std::size_t>(b.width) * 4 * BAND);
+  for (int y0 = 0; y0 < b.height; y0 += BAND) {
+    const int rows = std::min(BAND, b.height - y0);
+    if (SDL_ConvertPixels(b.width, rows, SDL_PIXELFORMAT_RGBA32, b.at(0, y0), b.width * 4, SDL_PIXELFORMAT_ARGB8888,
+                          band.data(), b.width * 4) != 0)
+      return false;
+    const SDL_Rect r{0, y0, b.width, rows};
+    if (SDL_UpdateTexture(t, &r, band.data(), b.width * 4) != 0) return false;
+  }
+  return true;
+}
+
 Uint8 alphaByte(double a) { return static_cast<Uint8>(std::lround(std::fmin(1.0, std::fmax(0.0, a)) * 255)); }
 
 SDL_Color colorOf(engine::Color c, double alpha) {
@@ -35,15 +69,45 @@ SDL_Color colorOf(engine::Color c, double alpha) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen) : _renderer(renderer), _offscreen(offscreen) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen) : _renderer(renderer), _offscreen(offscreen) {
+  SDL_RendererInfo info{};
+  _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Texture* SdlRenderer::stretchedCopy(void* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& c) {
+  auto& t = *static_cast<SdlTexture*>(texture);
+  const int w = static_cast<int>(std::round(dst.w)), h = static_cast<int>(std::round(dst.h));
+  const bool same = t.stretched && sameRect(t.stretchedSource, src) && t.stretchedW == w && t.stretchedH == h &&
+                    t.stretchedColor.r == c.r && t.stretchedColor.g == c.g && t.stretchedColor.b == c.b;
+  if (same) return t.stretched;
+  t.dropStretched();
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
+  SDL_Texture* s = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!s) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+  SDL_SetRenderTarget(_renderer, s);
+  const SDL_Rect whole{0, 0, w, h};
+  SDL_RenderCopy(_renderer, t.texture, &src, &whole);
+  SDL_SetRenderTarget(_renderer, previous);
+  SDL_SetTextureBlendMode(s, SDL_BLENDMODE_NONE);
+  t.stretched = s;
+  t.stretchedSource = src;
+  t.stretchedW = w;
+  t.stretchedH = h;
+  t.stretchedColor = c;
+  return s;
+}
 SdlRenderer::~SdlRenderer() = default;
 
 std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::Bitmap& pixels) {
   if (pixels.isEmpty()) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width,
+  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
                                      pixels.height);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
+  if (!uploadNative(t, pixels)) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return std::make_unique<SdlTexture>(t, pixels.width, pixels.height);
 }
@@ -51,7 +115,8 @@ std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::
 bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bitmap& pixels) {
   auto& t = static_cast<SdlTexture&>(texture);
   if (pixels.width != t.width || pixels.height != t.height) return false;
-  return SDL_UpdateTexture(t.texture, nullptr, pixels.rgba.data(), pixels.width * 4) == 0;
+  t.dropStretched();
+  return uploadNative(t.texture, pixels);
 }
 
 void SdlRenderer::beginFrame(engine::Color clear) {
@@ -76,7 +141,13 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
       std::swap(y0, y1);
       flip |= SDL_FLIP_VERTICAL;
     }
-    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // Within half a pixel of the texture's own size: draw it texel for pixel, on whole
+    // pixels (sharp everywhere, and a plain copy instead of a stretch in software).
+    if (tex && std::fabs(dst.w - q.source.width) < 0.5 && std::fabs(dst.h - q.source.height) < 0.5) {
+      dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(std::round(q.source.width)),
+             static_cast<float>(std::round(q.source.height))};
+    }
     const SDL_Color c = colorOf(q.colors[0], q.alpha);
     if (!tex) {
       SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 && blend == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend);
@@ -90,6 +161,14 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
     SDL_SetTextureAlphaMod(tex->texture, c.a);
     SDL_SetTextureBlendMode(tex->texture, blend);
     SDL_SetTextureScaleMode(tex->texture, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (_software && blend == SDL_BLENDMODE_NONE && flip == SDL_FLIP_NONE && c.a == 255 &&
+        (std::fabs(dst.w - src.w) >= 0.5f || std::fabs(dst.h - src.h) >= 0.5f)) {
+      if (SDL_Texture* s = stretchedCopy(const_cast<SdlTexture*>(tex), src, dst, c)) {
+        const SDL_FRect at{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+        SDL_RenderCopyF(_renderer, s, nullptr, &at);
+        return;
+      }
+    }
     if (flip == SDL_FLIP_NONE) {
       SDL_RenderCopyF(_renderer, tex->texture, &src, &dst);
     } else {
@@ -140,11 +219,9 @@ bool SdlRenderer::readFrame(engine::Bitmap& out) {
     return true;
   }
   out = engine::Bitmap(_offscreen->w, _offscreen->h);
-  SDL_LockSurface(_offscreen);
-  for (int y = 0; y < _offscreen->h; ++y)
-    std::memcpy(out.at(0, y), static_cast<const Uint8*>(_offscreen->pixels) + y * _offscreen->pitch,
-                static_cast<std::size_t>(_offscreen->w) * 4);
-  SDL_UnlockSurface(_offscreen);
+  if (SDL_ConvertPixels(_offscreen->w, _offscreen->h, _offscreen->format->format, _offscreen->pixels,
+                        _offscreen->pitch, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), _offscreen->w * 4) != 0)
+    return false;
   // The offscreen surface has no meaningful alpha: the frame is opaque.
   for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
   return true;
@@ -156,8 +233,11 @@ bool decodeImageFile(const std::string& path, engine::Bitmap& out, std::string& 
     error = IMG_GetError();
     return false;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (!rgba) {
     error = SDL_GetError();
     return false;

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
+#include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlRenderer.h"
@@ -37,8 +39,25 @@ struct WindowBackend::Impl {
 WindowBackend::WindowBackend() : _impl(std::make_unique<Impl>()) {}
 WindowBackend::~WindowBackend() = default;
 
+namespace {
+bool machineHasGpu() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string n = e.path().filename().string();
+    if (n.rfind("renderD", 0) == 0 || n.rfind("card", 0) == 0) return true;
+  }
+  return false;
+}
+}  // namespace
+
+std::string WindowBackend::rendererName() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(_impl->sdl, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) ? "software" : "gpu";
+}
+
 std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, int width, int height, bool muted,
-                                                     std::string& error) {
+                                                     std::string& error, RendererKind kind) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -51,8 +70,14 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  i.sdl = SDL_CreateRenderer(i.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!i.sdl) i.sdl = SDL_CreateRenderer(i.window, -1, SDL_RENDERER_SOFTWARE);
+  const bool gpu = kind == RendererKind::Gpu || (kind == RendererKind::Auto && machineHasGpu());
+  if (gpu) i.sdl = SDL_CreateRenderer(i.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!i.sdl) {
+    // Present the software frame straight to the window, not through a GPU texture
+    // (which would load a GL stack only to copy one picture).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    i.sdl = SDL_CreateRenderer(i.window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!i.sdl) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
@@ -162,6 +187,10 @@ void WindowBackend::waitForEvents(double seconds) {
 
 bool WindowBackend::decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) {
   return decodeImageFile(path, out, error);
+}
+
+bool WindowBackend::decodeImageScaled(const std::string& path, double factor, engine::Bitmap& out, std::string& error) {
+  return decodePngScaled(path, factor, out, error);
 }
 
 bool WindowBackend::writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) {

@@ -10,12 +10,18 @@
 
 namespace spider::platform {
 
+// Auto draws on the GPU when the machine has one (a DRM device) and in software
+// otherwise: an emulated GPU costs far more memory than drawing the table ourselves.
+enum class RendererKind { Auto, Gpu, Software };
+
 class WindowBackend : public engine::Backend {
  public:
   ~WindowBackend() override;
   // Null (with `error` set) when no window can be opened (no display).
   static std::unique_ptr<WindowBackend> create(const std::string& title, int width, int height, bool muted,
-                                               std::string& error);
+                                               std::string& error, RendererKind kind = RendererKind::Auto);
+  // "gpu" or "software": what is drawing.
+  std::string rendererName() const;
 
   engine::Renderer& renderer() override;
   engine::FontSystem& fonts() override;
@@ -27,6 +33,7 @@ class WindowBackend : public engine::Backend {
   void pollEvents(engine::InputSink& sink) override;
   void waitForEvents(double seconds) override;
   bool decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) override;
+  bool decodeImageScaled(const std::string& path, double factor, engine::Bitmap& out, std::string& error) override;
   bool writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) override;
 
  private:

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// Drawing the demo table through the display list against a floor of replaying the same
+// draws with no display list; one frame of 104 running tweens; an idle frame. Prints the
+// ratios at the end and exits 1 when the display list costs more than 1.3 floors.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Demo.h"
+#include "engine/Image.h"
+#include "engine/Juggler.h"
+#include "platform/HeadlessBackend.h"
+
+namespace {
+using namespace spider;
+
+constexpr int W = 1280, H = 800;
+constexpr double FRAME = 1.0 / 60;
+constexpr double RATIO_LIMIT = 1.3;
+constexpr double TWEEN_BUDGET_NS = 1e6;
+
+// Passes draws through and keeps a copy of the last frame's quads.
+class Recorder : public engine::Renderer {
+ public:
+  explicit Recorder(engine::Renderer& r) : _r(r) {}
+  std::unique_ptr<engine::NativeTexture> createTexture(const engine::Bitmap& p) override { return _r.createTexture(p); }
+  bool updateTexture(engine::NativeTexture& t, const engine::Bitmap& p) override { return _r.updateTexture(t, p); }
+  void beginFrame(engine::Color c) override {
+    quads.clear();
+    _r.beginFrame(c);
+  }
+  void draw(const engine::DrawQuad& q) override {
+    quads.push_back(q);
+    _r.draw(q);
+  }
+  void endFrame() override { _r.endFrame(); }
+  bool readFrame(engine::Bitmap& out) override { return _r.readFrame(out); }
+  std::vector<engine::DrawQuad> quads;
+
+ private:
+  engine::Renderer& _r;
+};
+
+class RecordingBackend : public platform::HeadlessBackend {
+ public:
+  RecordingBackend() : HeadlessBackend(W, H), recorder(HeadlessBackend::renderer()) {}
+  engine::Renderer& renderer() override { return recorder; }
+  Recorder recorder;
+};
+
+struct DemoFixture {
+  RecordingBackend backend;
+  engine::Engine engine{backend};
+  app::DemoTable demo{engine, SPIDER_ASSETS};
+};
+
+DemoFixture& demoFixture() {
+  static DemoFixture f;
+  return f;
+}
+
+void BM_DemoTableDisplayList(benchmark::State& state) {
+  DemoFixture& f = demoFixture();
+  for (auto _ : state) f.engine.renderNow();
+  state.counters["objects"] = static_cast<double>(f.engine.lastDrawCalls());
+}
+BENCHMARK(BM_DemoTableDisplayList)->Unit(benchmark::kMicrosecond);
+
+void BM_DemoTableBlitFloor(benchmark::State& state) {
+  DemoFixture& f = demoFixture();
+  f.engine.renderNow();
+  const std::vector<engine::DrawQuad> quads = f.backend.recorder.quads;
+  engine::Renderer& direct = f.backend.HeadlessBackend::renderer();
+  for (auto _ : state) {
+    direct.beginFrame(f.engine.stage().color());
+    for (const auto& q : quads) direct.draw(q);
+    direct.endFrame();
+  }
+  state.counters["draws"] = static_cast<double>(quads.size());
+}
+BENCHMARK(BM_DemoTableBlitFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_Tweens104OneFrame(benchmark::State& state) {
+  engine::Juggler juggler;
+  std::vector<std::unique_ptr<engine::Image>> cards;
+  for (int i = 0; i < 104; ++i) {
+    cards.push_back(std::make_unique<engine::Image>(engine::TextureRegion{}));
+    // Long enough never to finish while measured.
+    juggler.tween(cards.back().get(), 1e9, engine::Transition::EaseOut)
+        ->moveTo(1000, 700)
+        .animate(engine::Property::Rotation, 1);
+  }
+  for (auto _ : state) juggler.advanceTime(FRAME);
+}
+BENCHMARK(BM_Tweens104OneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleEngineFrame(benchmark::State& state) {
+  DemoFixture& f = demoFixture();
+  f.engine.renderNow();
+  for (auto _ : state) {
+    f.backend.advance(FRAME);
+    f.engine.advanceFrame(FRAME);
+  }
+  state.counters["framesDrawn"] = static_cast<double>(f.engine.framesDrawn());
+}
+BENCHMARK(BM_IdleEngineFrame)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's mean real time per iteration, in nanoseconds.
+class Collector : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+        ns[r.run_name.function_name] = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+  }
+  std::map<std::string, double> ns;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Collector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+  benchmark::Shutdown();
+  int code = 0;
+  const auto& ns = collector.ns;
+  if (ns.count("BM_DemoTableDisplayList") && ns.count("BM_DemoTableBlitFloor")) {
+    const double ratio = ns.at("BM_DemoTableDisplayList") / ns.at("BM_DemoTableBlitFloor");
+    std::printf("ratio display list / blit floor: %.3f (limit %.1f)\n", ratio, RATIO_LIMIT);
+    if (ratio > RATIO_LIMIT) code = 1;
+  }
+  if (ns.count("BM_Tweens104OneFrame")) {
+    const double share = ns.at("BM_Tweens104OneFrame") / TWEEN_BUDGET_NS;
+    std::printf("104 tweens, one frame: %.1f us = %.4f of 1 ms\n", ns.at("BM_Tweens104OneFrame") / 1e3, share);
+    if (share > 1) code = 1;
+  }
+  return code;
+}

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "platform/PngDecoder.h"
+
+#include <png.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/SdlRenderer.h"
+
+namespace spider::platform {
+namespace {
+
+struct PngReader {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::FILE* file = nullptr;
+  char message[200] = "broken PNG";
+  ~PngReader() {
+    if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (file) std::fclose(file);
+  }
+};
+
+void onError(png_structp png, png_const_charp text) {
+  auto* r = static_cast<PngReader*>(png_get_error_ptr(png));
+  std::snprintf(r->message, sizeof r->message, "%s", text);
+  png_longjmp(png, 1);
+}
+void onWarning(png_structp, png_const_charp) {}
+
+// The setjmp frames hold nothing that needs destroying, so a longjmp back is safe.
+bool readHeader(PngReader& r, png_uint_32& w, png_uint_32& h, bool& interlaced) {
+  if (setjmp(png_jmpbuf(r.png))) return false;
+  png_init_io(r.png, r.file);
+  png_read_info(r.png, r.info);
+  int depth = 0, color = 0, interlace = 0;
+  png_get_IHDR(r.png, r.info, &w, &h, &depth, &color, &interlace, nullptr, nullptr);
+  interlaced = interlace != PNG_INTERLACE_NONE;
+  // Everything to 8-bit RGBA.
+  if (color == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(r.png);
+  if (color == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(r.png);
+  if (png_get_valid(r.png, r.info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(r.png);
+  if (depth == 16) png_set_strip_16(r.png);
+  if (color == PNG_COLOR_TYPE_GRAY || color == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(r.png);
+  if (!(color & PNG_COLOR_MASK_ALPHA) && !png_get_valid(r.png, r.info, PNG_INFO_tRNS))
+    png_set_filler(r.png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(r.png, r.info);
+  return png_get_rowbytes(r.png, r.info) == w * 4;
+}
+
+bool readRow(PngReader& r, png_bytep row) {
+  if (setjmp(png_jmpbuf(r.png))) return false;
+  png_read_row(r.png, row, nullptr);
+  return true;
+}
+
+constexpr png_uint_32 MAX_SIDE = 16384;
+
+}  // namespace
+
+bool decodePngScaled(const std::string& path, double factor, engine::Bitmap& out, std::string& error) {
+  PngReader r;
+  r.file = std::fopen(path.c_str(), "rb");
+  if (!r.file) {
+    error = std::strerror(errno);
+    return false;
+  }
+  unsigned char sig[8] = {};
+  const bool isPng = std::fread(sig, 1, 8, r.file) == 8 && png_sig_cmp(sig, 0, 8) == 0;
+  if (!isPng) {
+    std::fclose(r.file);
+    r.file = nullptr;
+    if (!decodeImageFile(path, out, error)) return false;
+    out = engine::resampleBitmap(out, std::max(1, static_cast<int>(std::lround(out.width * factor))),
+                                 std::max(1, static_cast<int>(std::lround(out.height * factor))));
+    return true;
+  }
+  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, onError, onWarning);
+  r.info = r.png ? png_create_info_struct(r.png) : nullptr;
+  if (!r.info) {
+    error = "out of memory";
+    return false;
+  }
+  png_set_sig_bytes(r.png, 8);
+  png_uint_32 w = 0, h = 0;
+  bool interlaced = false;
+  if (!readHeader(r, w, h, interlaced) || w == 0 || h == 0 || w > MAX_SIDE || h > MAX_SIDE) {
+    error = r.message;
+    return false;
+  }
+  if (interlaced) {
+    // Rows of an interlaced image only exist after all passes.
+    if (!decodeImageFile(path, out, error)) return false;
+    out = engine::resampleBitmap(out, std::max(1, static_cast<int>(std::lround(out.width * factor))),
+                                 std::max(1, static_cast<int>(std::lround(out.height * factor))));
+    return true;
+  }
+  std::vector<png_byte> row(static_cast<std::size_t>(w) * 4);
+  int next = 0;
+  bool failed = false;
+  const auto source = [&](int y) -> const std::uint8_t* {
+    while (next <= y && !failed) {
+      failed = !readRow(r, row.data());
+      ++next;
+    }
+    if (failed) std::fill(row.begin(), row.end(), 0);
+    return row.data();
+  };
+  out = engine::resampleRows(static_cast<int>(w), static_cast<int>(h), source,
+                             std::max(1, static_cast<int>(std::lround(w * factor))),
+                             std::max(1, static_cast<int>(std::lround(h * factor))));
+  if (failed) {
+    error = r.message;
+    out = engine::Bitmap();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace spider::platform
