@@ -20,7 +20,7 @@ namespace {
 constexpr int MAX_PLAY_STEPS = 50000;
 
 // A played game with exactly n undo records, made once per n.
-const game::GameState& gameWith(std::size_t n) {
+game::GameState& gameWith(std::size_t n) {
   static std::map<std::size_t, std::unique_ptr<game::GameState>> games;
   auto& slot = games[n];
   if (!slot) {
@@ -39,12 +39,16 @@ const game::GameState& gameWith(std::size_t n) {
 }
 
 void SaveGame(benchmark::State& state) {
-  const game::GameState& game = gameWith(static_cast<std::size_t>(state.range(0)));
+  game::GameState& game = gameWith(static_cast<std::size_t>(state.range(0)));
   testing::TestDir dir;
   StoreDatabase database(dir.path());
   LocalStorage storage(database);
   SaveGameManager manager(storage);
-  for (auto _ : state) manager.saveGameState(game);
+  std::uint32_t seconds = 0;
+  for (auto _ : state) {
+    game.setTime(++seconds);  // a new record each time, as the clock makes it
+    manager.saveGameState(game);
+  }
   state.counters["undo_records"] = static_cast<double>(game.undoHistory().size());
   state.counters["record_bytes"] = static_cast<double>(SaveGameManager::gameStateText(game).size());
 }

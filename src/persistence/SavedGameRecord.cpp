@@ -209,9 +209,19 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
     foundations.push_back(foundationText(foundation));
     pileBytes += foundations.back().size();
   }
+  // Undo records repeat whole piles, so they are most of the text; sizing it first keeps
+  // the appends from copying megabytes.
+  constexpr std::size_t CARD_BYTES = 64, UNDO_BYTES = 256, RUN_BYTES = 128;
+  std::size_t size = 1024 + pileBytes + (record.stockCards.size() + record.deckOfCards.size()) * CARD_BYTES;
+  for (const UndoRecord& undo : record.undoHistory) {
+    size += UNDO_BYTES + pileOrNull(foundations, undo.foundation).size() +
+            pileOrNull(columns, undo.originColumn).size() + pileOrNull(columns, undo.targetColumn).size();
+    for (const CompletedRunRecord& run : undo.furtherRuns) {
+      size += RUN_BYTES + pileOrNull(foundations, run.foundation).size() + pileOrNull(columns, run.targetColumn).size();
+    }
+  }
   std::string out;
-  // Each undo record holds up to three piles; reserving keeps the appends from copying.
-  out.reserve(4096 + pileBytes * 2 + record.undoHistory.size() * (256 + 3 * pileBytes / 10));
+  out.reserve(size);
 
   out += "{\"type\":";
   appendNumber(out, record.type);

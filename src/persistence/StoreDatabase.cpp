@@ -274,6 +274,9 @@ const std::map<std::string, Value>& StoreDatabase::entries(const std::string& st
 
 void StoreDatabase::set(const std::string& storeName, const std::string& key, Value value) {
   Store& store = load(storeName);
+  auto found = store.entries.find(key);
+  // Saving what is already stored (a menu opened twice) costs no write.
+  if (found != store.entries.end() && found->second == value) return;
   store.entries[key] = std::move(value);
   store.changed.insert(key);
 }
@@ -310,7 +313,7 @@ bool StoreDatabase::commit(const std::string& storeName) {
     sqlite3_bind_text(removeStore, 1, storeName.data(), static_cast<int>(storeName.size()), SQLITE_STATIC);
     ok = run(removeStore);
   }
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t>& bytes = _encoded;
   for (auto key = store.changed.begin(); ok && key != store.changed.end(); ++key) {
     auto entry = store.entries.find(*key);
     if (entry == store.entries.end()) {

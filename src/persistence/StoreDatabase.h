@@ -2,11 +2,13 @@
 // The named stores of the app, kept in one SQLite file with one transaction per commit.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -46,7 +48,8 @@ class StoreDatabase {
 
   // The entries of a store, including pending changes.
   const std::map<std::string, Value>& entries(const std::string& store);
-  // Sets one entry; pending until commit().
+  // Sets one entry; pending until commit(). Setting the value it already has changes
+  // nothing.
   void set(const std::string& store, const std::string& key, Value value);
   // Removes every entry; pending until commit().
   void removeAll(const std::string& store);
@@ -73,6 +76,7 @@ class StoreDatabase {
   sqlite3* _db = nullptr;
   std::unique_ptr<Statements> _statements;
   std::map<std::string, Store> _stores;
+  std::vector<std::uint8_t> _encoded;  // reused, so a large save does not map fresh pages
   bool _persistent = false;
   bool _failing = false;  // the last commit failed; said once until one succeeds
   std::filesystem::path _movedAside;

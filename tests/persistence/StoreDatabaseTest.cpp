@@ -54,6 +54,8 @@ TEST(StoreDatabaseTest, OnlyCommittedChangesReachTheFile) {
     StoreDatabase db(dir.path());
     db.set("a", "kept", 1);
     ASSERT_TRUE(db.commit("a"));
+    db.set("a", "kept", 1);
+    EXPECT_FALSE(db.hasPendingChanges("a"));  // the same value again is no change
     db.set("a", "pending", 2);
     db.set("b", "pending", 3);
     EXPECT_TRUE(db.hasPendingChanges("a"));
