@@ -98,8 +98,11 @@ TEST_F(CardImageHelperTest, ImagesAreScaledAndTexturesFetchedOnce) {
   CardImageHelper helper(assets, 1.25);
   auto image = helper.backImage(2);
   EXPECT_EQ(image->texture().name, "card_back_02");
-  EXPECT_DOUBLE_EQ(image->width(), 88 * 1.25);
-  EXPECT_DOUBLE_EQ(image->height(), 114 * 1.25);
+  // The store keeps textures at the stage's scale, so a region's size in points is the
+  // art's size to within half a texel.
+  const double texel = 0.5 / assets.textureScale() * 1.25;
+  EXPECT_NEAR(image->width(), 88 * 1.25, texel);
+  EXPECT_NEAR(image->height(), 114 * 1.25, texel);
   EXPECT_EQ(helper.texture("card_back_02").texture.get(), image->texture().texture.get());
   TraceCapture capture;
   auto fallback = helper.backImage(9);
