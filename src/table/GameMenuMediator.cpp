@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The in-game menu's controller.
+#include "table/GameMenuMediator.h"
+
+#include "base/Trace.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Quad.h"
+#include "engine/Touch.h"
+#include "game/GameState.h"
+#include "persistence/SaveGameManager.h"
+#include "shell/Events.h"
+#include "shell/SingletonContainer.h"
+#include "shell/SpiderScreens.h"
+#include "table/GameMenuView.h"
+
+namespace spider::table {
+
+GameMenuMediator::GameMenuMediator(GameMenuServices services, shell::SingletonContainer* container)
+    : shell::BaseMediator(services.engine.bus(), nullptr), _s(std::move(services)), _container(container) {
+  if (_container) {
+    _container->onViewAdded<GameMenuView>(this, [this](GameMenuView& v) { onViewAdded(v); });
+    _container->onViewRemoved<GameMenuView>(this, [this](GameMenuView& v) { onViewRemoved(v); });
+  }
+}
+
+GameMenuMediator::~GameMenuMediator() {
+  if (_container) _container->forget(this);
+}
+
+void GameMenuMediator::onViewAdded(GameMenuView& view) {
+  trace("game menu mediator: view added");
+  if (_view) onViewRemoved(*_view);
+  _view = &view;
+  mapButton(view.btnOpenMenu(), [this] { onMenuButton(); }, &view);
+  mapListener(
+      view.clickableBkg(), engine::events::TOUCH,
+      [this](engine::Event& e) {
+        auto& t = static_cast<engine::TouchEvent&>(e);
+        if (t.touch().phase == engine::TouchPhase::Ended) closeBar();
+      },
+      &view);
+  mapButton(view.btnNewGame(), [this] { onNewGame(); }, &view);
+  mapButton(view.btnUndo(), [this] { onUndo(); }, &view);
+  mapButton(view.btnHome(), [this] { openPopup(shell::PopupManager::QUIT_GAME); }, &view);
+  mapButton(view.btnHelp(), [this] { openMenu(shell::MenuManager::HELP); }, &view);
+  mapButton(view.btnPreferences(), [this] { openMenu(shell::MenuManager::PREFERENCES); }, &view);
+  mapListener(&_s.engine.stage(), engine::events::KEY_DOWN, [this](engine::Event& e) { onKey(e); }, &view);
+}
+
+void GameMenuMediator::onViewRemoved(GameMenuView& view) {
+  if (&view != _view) return;
+  trace("game menu mediator: view removed");
+  unmapAll(&view);
+  _view = nullptr;
+}
+
+void GameMenuMediator::save() {
+  if (_s.saveGameNow)
+    _s.saveGameNow();
+  else
+    _s.saveGame.saveGameState(_s.gameState);
+}
+
+void GameMenuMediator::onMenuButton() {
+  if (!_view) return;
+  save();
+  if (_view->isOpened()) return closeBar();
+  _view->open();
+  _view->clickableBkg()->setTouchable(true);
+  _view->btnUndo()->setAlpha(_s.gameState.getLastUndoData() ? UNDO_ENABLED_ALPHA : UNDO_DISABLED_ALPHA);
+}
+
+void GameMenuMediator::closeBar() {
+  if (!_view) return;
+  _view->close();
+  _view->clickableBkg()->setTouchable(false);
+}
+
+void GameMenuMediator::onNewGame() {
+  _s.gameState.showNewGameBanner = true;
+  switch (_s.gameState.type()) {
+    case game::GameState::TYPE_EASY:
+      return openPopup(shell::PopupManager::NEW_GAME_EASY);
+    case game::GameState::TYPE_NORMAL:
+      return openPopup(shell::PopupManager::NEW_GAME_NORMAL);
+    default:
+      return openPopup(shell::PopupManager::NEW_GAME_HARD);
+  }
+}
+
+void GameMenuMediator::onUndo() {
+  if (!_view) return;
+  if (_s.gameState.getLastUndoData() == nullptr) {
+    _view->btnUndo()->setAlpha(UNDO_DISABLED_ALPHA);
+    return;
+  }
+  _view->btnUndo()->setAlpha(UNDO_ENABLED_ALPHA);
+  shell::GameEvent event(shell::GameEvent::UNDO_LAST_MOVE);
+  _s.engine.bus().dispatchEvent(event);
+}
+
+void GameMenuMediator::openPopup(std::int32_t type) {
+  std::unique_ptr<shell::BasePopupView> popup = _s.popups.createPopupView(type);
+  if (!popup) return;
+  shell::PopupEvent event(shell::PopupEvent::OPEN_POPUP, std::move(popup));
+  _s.engine.bus().dispatchEvent(event);
+}
+
+void GameMenuMediator::openMenu(std::int32_t type) {
+  std::unique_ptr<shell::BaseMenuView> menu = _s.menus.createMenuView(type);
+  if (!menu) return;
+  shell::MenuEvent event(shell::MenuEvent::OPEN_MENU, std::move(menu));
+  _s.engine.bus().dispatchEvent(event);
+}
+
+void GameMenuMediator::onKey(engine::Event& event) {
+  if (!_view || static_cast<engine::KeyboardEvent&>(event).key() != engine::Key::Back) return;
+  // The key never leaves the app from the play screen.
+  event.stopImmediatePropagation();
+  if (_s.isThereAPopupOnScreen && _s.isThereAPopupOnScreen()) {
+    shell::PopupEvent close(shell::PopupEvent::CLOSE_ALL);
+    return _s.engine.bus().dispatchEvent(close);
+  }
+  if (_s.isThereAMenuOnScreen && _s.isThereAMenuOnScreen()) {
+    shell::MenuEvent close(shell::MenuEvent::CLOSE_MENU);
+    return _s.engine.bus().dispatchEvent(close);
+  }
+  if (_view->isOpened()) return closeBar();
+  openPopup(shell::PopupManager::QUIT_GAME);
+}
+
+}  // namespace spider::table

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The in-game menu's controller: its six buttons, taps outside the bar, and the back key
+// while the play screen is shown. Plays no sounds.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "shell/BaseMediator.h"
+
+namespace spider::engine {
+class Engine;
+class Event;
+}  // namespace spider::engine
+namespace spider::game {
+class GameState;
+}
+namespace spider::persistence {
+class SaveGameManager;
+}
+namespace spider::shell {
+class MenuManager;
+class PopupManager;
+class SingletonContainer;
+}  // namespace spider::shell
+
+namespace spider::table {
+
+class GameMenuView;
+
+struct GameMenuServices {
+  GameMenuServices(engine::Engine& e, game::GameState& g, persistence::SaveGameManager& save,
+                   shell::PopupManager& p, shell::MenuManager& m)
+      : engine(e), gameState(g), saveGame(save), popups(p), menus(m) {}
+  engine::Engine& engine;
+  game::GameState& gameState;
+  persistence::SaveGameManager& saveGame;
+  shell::PopupManager& popups;
+  shell::MenuManager& menus;
+  // What navigation has on the screen.
+  std::function<bool()> isThereAPopupOnScreen;
+  std::function<bool()> isThereAMenuOnScreen;
+  // Saves the game as the play screen has it (its clock included); saveGame when empty.
+  std::function<void()> saveGameNow;
+};
+
+class GameMenuMediator : public shell::BaseMediator {
+ public:
+  static constexpr double UNDO_ENABLED_ALPHA = 1;
+  static constexpr double UNDO_DISABLED_ALPHA = 0.4;
+
+  GameMenuMediator(GameMenuServices services, shell::SingletonContainer* container);
+  ~GameMenuMediator() override;
+
+  void onViewAdded(GameMenuView& view);
+  void onViewRemoved(GameMenuView& view);
+  GameMenuView* view() const { return _view; }
+
+ private:
+  void onMenuButton();
+  void closeBar();
+  void onNewGame();
+  void onUndo();
+  void openPopup(std::int32_t type);
+  void openMenu(std::int32_t type);
+  void onKey(engine::Event& event);
+  void save();
+
+  GameMenuServices _s;
+  shell::SingletonContainer* _container;
+  GameMenuView* _view = nullptr;
+};
+
+}  // namespace spider::table

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The in-game menu: a menu button at the top right that drops a bar of five buttons (new
+// game, undo, home, help, options) from the top edge, over a catcher of outside taps.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Juggler.h"
+#include "shell/BaseView.h"
+
+namespace spider::engine {
+class Button;
+class Quad;
+}  // namespace spider::engine
+
+namespace spider::table {
+
+class GameMenuView : public shell::BaseView {
+ public:
+  static constexpr double SLIDE_TIME = 0.3;
+  static constexpr double OPEN_BUTTON_RIGHT = 0.98;  // of the stage width
+  static constexpr double OPEN_BUTTON_DOWN_SCALE = 0.95;
+  static constexpr double BAR_BUTTON_DOWN_SCALE = 0.98;
+  static constexpr double CLOSED_Y = -1.1;  // bar heights
+  static constexpr double OPEN_Y = 0.6;     // bar heights
+  static constexpr double BUTTON_OVERLAP = 0.99;
+  static constexpr double BUTTON_TOP = 0.01;  // of the bar background's height
+  static constexpr double CAPTION_TOP = 0.68;
+  static constexpr double CAPTION_WIDTH = 0.98;
+  static constexpr double CAPTION_HEIGHT = 0.32;
+  static constexpr double CAPTION_SIZE = 18;
+  static constexpr double UNDO_DIMMED = 0.4;
+
+  // text looks up a caption by its key (the en captions when empty).
+  GameMenuView(shell::ViewContext& context, std::function<std::string(const std::string&)> text = nullptr);
+  ~GameMenuView() override;
+
+  void open();
+  void close();
+  bool isOpened() const { return _isOpened; }
+
+  engine::Quad* clickableBkg() const { return _clickableBkg; }
+  engine::Button* btnOpenMenu() const { return _btnOpenMenu; }
+  engine::Button* btnNewGame() const { return _btnNewGame; }
+  engine::Button* btnUndo() const { return _btnUndo; }
+  engine::Button* btnHome() const { return _btnHome; }
+  engine::Button* btnHelp() const { return _btnHelp; }
+  engine::Button* btnPreferences() const { return _btnPreferences; }
+  engine::Sprite* bar() const { return _bar; }
+  double openY() const { return _openY; }
+  double closedY() const { return _closedY; }
+
+ private:
+  engine::Button* addBarButton(const std::string& name, const std::string& image, const std::string& key,
+                               const std::string& english);
+  void slideTo(double y);
+  void setButtonsTouchable(bool on);
+
+  std::function<std::string(const std::string&)> _text;
+  engine::Quad* _clickableBkg = nullptr;
+  engine::Button* _btnOpenMenu = nullptr;
+  engine::Sprite* _bar = nullptr;
+  engine::Image* _barBackground = nullptr;
+  engine::Button* _btnNewGame = nullptr;
+  engine::Button* _btnUndo = nullptr;
+  engine::Button* _btnHome = nullptr;
+  engine::Button* _btnHelp = nullptr;
+  engine::Button* _btnPreferences = nullptr;
+  double _openY = 0;
+  double _closedY = 0;
+  bool _isOpened = false;
+};
+
+}  // namespace spider::table

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// The in-game menu: its save points, the undo button's state, the bar's buttons and the
+// back key's order of answers.
+#include <gtest/gtest.h>
+
+#include "PlayScreenTestSupport.h"
+#include "engine/Button.h"
+#include "engine/Quad.h"
+#include "shell/BaseMenuView.h"
+#include "shell/BasePopupView.h"
+#include "shell/Events.h"
+
+namespace spider::table {
+namespace {
+
+using testing::PlayScreen;
+
+struct Menu : PlayScreen {
+  Menu() {
+    for (std::int32_t type = 1; type <= 6; ++type)
+      popups.setBuilder(type, [this](std::int32_t t) {
+        popupsMade.push_back(t);
+        return std::make_unique<shell::BasePopupView>(views);
+      });
+    for (std::int32_t type = 1; type <= 2; ++type)
+      menus.setBuilder(type, [this, type] {
+        menusMade.push_back(type);
+        return std::make_unique<shell::BaseMenuView>(views);
+      });
+    for (const char* type : {shell::PopupEvent::OPEN_POPUP, shell::PopupEvent::CLOSE_ALL, shell::MenuEvent::OPEN_MENU,
+                             shell::MenuEvent::CLOSE_MENU, shell::GameEvent::UNDO_LAST_MOVE})
+      engine.bus().addEventListener(type, [this](engine::Event& e) { sent.push_back(e.type()); });
+    gameState.setRandomSeed(9);
+    gameState.newGame(game::GameState::TYPE_NORMAL);
+    show();
+    run(2);
+  }
+  void press(engine::DisplayObject* button) {
+    const engine::Rect b = button->getBounds(nullptr);
+    tap({b.x + b.width / 2, b.y + b.height / 2});
+  }
+  std::vector<std::int32_t> popupsMade;
+  std::vector<std::int32_t> menusMade;
+  std::vector<std::string> sent;
+};
+
+TEST(GameMenu, MenuButtonSavesEveryPressAndToggles) {
+  Menu m;
+  m.saver.clearSavedGameState();
+  m.press(m.menuView->btnOpenMenu());
+  EXPECT_TRUE(m.menuView->isOpened());
+  EXPECT_TRUE(m.saver.savedGameRecord().has_value());
+  m.run(0.4);
+  EXPECT_DOUBLE_EQ(m.menuView->bar()->y(), m.menuView->openY());
+  m.press(m.menuView->btnOpenMenu());
+  EXPECT_EQ(m.menuSaves, 2);
+  EXPECT_FALSE(m.menuView->isOpened());
+  m.run(0.4);
+  EXPECT_DOUBLE_EQ(m.menuView->bar()->y(), m.menuView->closedY());
+  // Closed, the bar's buttons and the tap catcher let taps through to the table.
+  m.press(m.menuView->btnUndo());
+  EXPECT_TRUE(m.sent.empty());
+}
+
+TEST(GameMenu, UndoButtonFollowsTheHistory) {
+  Menu m;
+  m.press(m.menuView->btnOpenMenu());
+  m.run(0.4);
+  EXPECT_DOUBLE_EQ(m.menuView->btnUndo()->alpha(), GameMenuMediator::UNDO_DISABLED_ALPHA);
+  m.press(m.menuView->btnUndo());
+  EXPECT_TRUE(m.sent.empty());
+  // A deal from the stock gives the history a record.
+  m.press(m.menuView->btnOpenMenu());  // close, deal, open again
+  m.run(0.4);
+  m.tap(TableAutomation::stockPoint(*m.tableView));
+  m.run(1.5);
+  m.press(m.menuView->btnOpenMenu());
+  m.run(0.4);
+  EXPECT_DOUBLE_EQ(m.menuView->btnUndo()->alpha(), GameMenuMediator::UNDO_ENABLED_ALPHA);
+  m.press(m.menuView->btnUndo());
+  ASSERT_EQ(m.sent, std::vector<std::string>{shell::GameEvent::UNDO_LAST_MOVE});
+  EXPECT_EQ(m.gameState.stockCards().size(), 50u);
+  EXPECT_TRUE(m.menuView->isOpened());  // the bar stays open
+  m.run(1.5);
+  EXPECT_TRUE(m.everyCardAtRest());
+}
+
+TEST(GameMenu, BarButtonsOpenTheirPopupsAndMenus) {
+  struct Case {
+    engine::Button* (GameMenuView::*button)() const;
+    std::int32_t popup;  // 0: a menu
+    std::int32_t menu;
+  };
+  const Case cases[] = {{&GameMenuView::btnNewGame, shell::PopupManager::NEW_GAME_NORMAL, 0},
+                        {&GameMenuView::btnHome, shell::PopupManager::QUIT_GAME, 0},
+                        {&GameMenuView::btnHelp, 0, shell::MenuManager::HELP},
+                        {&GameMenuView::btnPreferences, 0, shell::MenuManager::PREFERENCES}};
+  for (const Case& c : cases) {
+    Menu m;
+    m.press(m.menuView->btnOpenMenu());
+    m.run(0.4);
+    m.press((m.menuView->*c.button)());
+    if (c.popup) {
+      EXPECT_EQ(m.popupsMade, std::vector<std::int32_t>{c.popup});
+      EXPECT_EQ(m.sent, std::vector<std::string>{shell::PopupEvent::OPEN_POPUP});
+    } else {
+      EXPECT_EQ(m.menusMade, std::vector<std::int32_t>{c.menu});
+      EXPECT_EQ(m.sent, std::vector<std::string>{shell::MenuEvent::OPEN_MENU});
+    }
+    EXPECT_TRUE(m.menuView->isOpened());
+  }
+}
+
+TEST(GameMenu, NewGameAsksForTheCurrentDifficulty) {
+  for (auto [type, popup] : {std::pair{game::GameState::TYPE_EASY, shell::PopupManager::NEW_GAME_EASY},
+                             std::pair{game::GameState::TYPE_HARD, shell::PopupManager::NEW_GAME_HARD}}) {
+    Menu m;
+    m.gameState.newGame(type);
+    m.press(m.menuView->btnOpenMenu());
+    m.run(0.4);
+    m.press(m.menuView->btnNewGame());
+    EXPECT_TRUE(m.gameState.showNewGameBanner);
+    EXPECT_EQ(m.popupsMade, std::vector<std::int32_t>{popup});
+  }
+}
+
+TEST(GameMenu, BackKeyClosesWhatCoversTheTableFirst) {
+  struct Case {
+    const char* name;
+    bool popup, menu, barOpen;
+    std::vector<std::string> sent;
+    std::vector<std::int32_t> popupsMade;
+  };
+  const Case cases[] = {
+      {"a popup", true, true, true, {shell::PopupEvent::CLOSE_ALL}, {}},
+      {"a menu", false, true, true, {shell::MenuEvent::CLOSE_MENU}, {}},
+      {"the open bar", false, false, true, {}, {}},
+      {"nothing: the quit question", false, false, false, {shell::PopupEvent::OPEN_POPUP}, {shell::PopupManager::QUIT_GAME}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Menu m;
+    if (c.barOpen) m.press(m.menuView->btnOpenMenu());
+    m.popupOpen = c.popup;
+    m.menuOpen = c.menu;
+    bool reachedOthers = false;
+    m.engine.stage().addEventListener(engine::events::KEY_DOWN, [&](engine::Event&) { reachedOthers = true; });
+    m.engine.onKey(engine::Key::Back);
+    EXPECT_EQ(m.sent, c.sent);
+    EXPECT_EQ(m.popupsMade, c.popupsMade);
+    EXPECT_FALSE(reachedOthers);
+    EXPECT_EQ(m.menuView->isOpened(), c.barOpen && (c.popup || c.menu));
+  }
+}
+
+TEST(GameMenu, TapOutsideTheOpenBarClosesIt) {
+  Menu m;
+  m.press(m.menuView->btnOpenMenu());
+  m.run(0.4);
+  ASSERT_TRUE(m.menuView->clickableBkg()->touchable());
+  m.tap({m.engine.stage().stageWidth() / 2, m.engine.stage().stageHeight() * 0.8});
+  EXPECT_FALSE(m.menuView->isOpened());
+  EXPECT_FALSE(m.menuView->clickableBkg()->touchable());
+  EXPECT_EQ(m.gameState.moves(), 0u);  // the tap did not reach the table
+}
+
+}  // namespace
+}  // namespace spider::table
