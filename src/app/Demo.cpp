@@ -46,9 +46,17 @@ DemoTable::DemoTable(Engine& engine, const std::string& assetRoot, unsigned seed
   _assets->enqueue("textures");
   _assets->loadQueueNow();
   build();
+  // The stage follows the window: lay the table out again for the new size.
+  _engine.stage().addEventListener(events::RESIZE, [this](Event&) {
+    _root->removeFromParent();
+    _cards.clear();
+    _columns.clear();
+    build();
+  }, this);
 }
 
 DemoTable::~DemoTable() {
+  _engine.stage().removeEventListeners(this);
   if (_root) _root->removeFromParent();
 }
 
@@ -150,6 +158,11 @@ void DemoTable::build() {
     Card* card = makeCard(s, r, false);
     card->view->setPosition(stockX + _cardW / 2 + i * STOCK_STEP * _cardW, bottomRow + _cardH / 2);
   }
+  // A tap on a face-up card sends its run to another column; the back key ends the demo.
+  layer->addEventListener(events::TOUCH, [this](Event& e) {
+    const Touch* t = static_cast<TouchEvent&>(e).getTouch(nullptr, TouchPhase::Ended);
+    if (t && t->target) tapped(t->target);
+  });
   Image* badge = image("game_cardToDeal_x1", 0, bottomRow);
   badge->setX(stockPlace->x() + _cardW - badge->width());
   for (int c = 0; c < COLUMNS; ++c) layoutColumn(c, 0);
@@ -196,6 +209,22 @@ void DemoTable::flip(Card& card, bool up, double duration) {
       });
 }
 
+void DemoTable::tapped(DisplayObject* target) {
+  for (int c = 0; c < COLUMNS; ++c) {
+    auto& col = _columns[static_cast<std::size_t>(c)];
+    for (std::size_t i = 0; i < col.size(); ++i)
+      if (col[i]->view == target || col[i]->view == target->parent()) {
+        if (!col[i]->faceUp) return;
+        const std::string name = col[i]->view->name();
+        const std::size_t n = col.size() - i;
+        const int to = moveCards(c, n);
+        spider::trace("demo: tapped " + name + ", " + std::to_string(n) + " cards from column " + std::to_string(c) +
+                      " to " + std::to_string(to));
+        return;
+      }
+  }
+}
+
 void DemoTable::moveRun() {
   std::vector<int> sources;
   for (int c = 0; c < COLUMNS; ++c) {
@@ -204,18 +233,23 @@ void DemoTable::moveRun() {
   }
   if (sources.empty()) return;
   const int from = sources[std::uniform_int_distribution<std::size_t>(0, sources.size() - 1)(_random)];
+  const auto& src = _columns[static_cast<std::size_t>(from)];
+  std::size_t up = 0;
+  while (up < src.size() && src[src.size() - 1 - up]->faceUp) ++up;
+  moveCards(from, std::uniform_int_distribution<std::size_t>(1, std::min<std::size_t>(3, up))(_random));
+}
+
+int DemoTable::moveCards(int from, std::size_t n) {
   int to = std::uniform_int_distribution<int>(0, COLUMNS - 2)(_random);
   if (to >= from) ++to;
   auto& src = _columns[static_cast<std::size_t>(from)];
-  std::size_t up = 0;
-  while (up < src.size() && src[src.size() - 1 - up]->faceUp) ++up;
-  const std::size_t n = std::uniform_int_distribution<std::size_t>(1, std::min<std::size_t>(3, up))(_random);
   auto& dst = _columns[static_cast<std::size_t>(to)];
   dst.insert(dst.end(), src.end() - static_cast<long>(n), src.end());
   src.erase(src.end() - static_cast<long>(n), src.end());
   if (!src.empty() && !src.back()->faceUp) flip(*src.back(), true, FLIP_DURATION);
   layoutColumn(from, MOVE_DURATION);
   layoutColumn(to, MOVE_DURATION);
+  return to;
 }
 
 void DemoTable::startAnimation() {

@@ -37,6 +37,9 @@ class DemoTable {
   void build();
   void layoutColumn(int column, double duration);
   void moveRun();
+  // Moves the top `count` cards of a column to another one; returns that column.
+  int moveCards(int fromColumn, std::size_t count);
+  void tapped(engine::DisplayObject* target);
   void flip(Card& card, bool up, double duration);
 
   engine::Engine& _engine;

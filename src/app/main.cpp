@@ -136,6 +136,10 @@ int main(int argc, char** argv) {
   if (o.demo) {
     app::DemoTable demo(engine, o.assetsDir);
     demo.startAnimation();
+    // The back key leaves the demo, as it leaves an app at its first screen.
+    engine.stage().addEventListener(engine::events::KEY_DOWN, [&engine](engine::Event& e) {
+      if (static_cast<engine::KeyboardEvent&>(e).key() == engine::Key::Back) engine.requestQuit();
+    });
     return context.run();
   }
   return app::runGame(o, context);

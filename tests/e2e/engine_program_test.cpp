@@ -70,6 +70,17 @@ TEST(ProgramScript, AFailingLineIsNamedTheRestRunsAndTheExitCodeIsOne) {
   EXPECT_EQ(run(demo(), "wait 0.1\ntree\n").exitCode, 0);
 }
 
+TEST(ProgramDemo, TapsMoveCardsAndTheBackKeyEndsTheDemo) {
+  // At 960x640 the top card of column 0 covers (51, 300); a face-down card lies at (51, 62).
+  const Outcome o = run(demo({"--size", "960x640"}), "wait 0.1\ntap 51 62\ntap 51 300\nlog\nkey back\nwait 1\ntree\n");
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const auto first = o.out.find("demo: tapped ");
+  EXPECT_NE(first, std::string::npos) << o.out;
+  EXPECT_EQ(first, o.out.rfind("demo: tapped "));  // the face-down card did not move
+  EXPECT_NE(o.out.find("1 cards from column 0 to "), std::string::npos) << o.out;
+  EXPECT_EQ(o.out.find("DemoTable Sprite"), std::string::npos);  // ended before `tree`
+}
+
 TEST(ProgramScript, ScriptFileThatDoesNotExist) {
   const Outcome o = run({EXE, "--headless", "--script", "/nonexistent/script.txt"});
   EXPECT_EQ(o.exitCode, 2);
