@@ -190,8 +190,12 @@ void Main::wire() {
   _saveGame = std::make_unique<persistence::SaveGameManager>(*_storage);
 
   _container = std::make_unique<SingletonContainer>(_engine.bus(), _engine.stage(), *_root);
-  WiringServices services{_engine, *_root, *_container, *_views, _screens, _popups, _menus, _adPlacement,
-                          _services, _const, *_saveGame, *_storage};
+  WiringServices services{_engine,   *_root,     *_container, *_views,   _screens,   _popups,
+                          _menus,    _adPlacement, _services, _const,    *_saveGame, *_storage,
+                          _device,
+                          [this](const std::string& key, const std::vector<std::string>& parameters) {
+                            return _locale->getString(key, parameters);
+                          }};
   _wiring = std::make_unique<Wiring>(services);
   _wiring->wireAll();
   _navigation = _container->find<ScreenNavigationController>();

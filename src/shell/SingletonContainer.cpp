@@ -25,6 +25,15 @@ SingletonContainer::~SingletonContainer() {
   while (!_owned.empty()) _owned.pop_back();
 }
 
+std::vector<std::string> SingletonContainer::order() const {
+  std::vector<std::string> names;
+  for (const std::string& name : _declared)
+    if (std::find(_order.begin(), _order.end(), name) != _order.end()) names.push_back(name);
+  for (const std::string& name : _order)
+    if (std::find(_declared.begin(), _declared.end(), name) == _declared.end()) names.push_back(name);
+  return names;
+}
+
 void SingletonContainer::handle(const void* owner, const std::string& type, engine::EventHandler handler) {
   _bus.addEventListener(type, handler, owner);
   _root.addEventListener(type, std::move(handler), owner);

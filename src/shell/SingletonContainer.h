@@ -60,8 +60,12 @@ class SingletonContainer {
     if (T* p = find<T>()) return *p;
     throw std::logic_error(std::string("no single instance of ") + typeid(T).name());
   }
-  // Names of the held instances in the order they were made.
-  const std::vector<std::string>& order() const { return _order; }
+  // The order the single instances are listed in; instances may be made in another
+  // order when one needs another that is listed later.
+  void declareOrder(std::vector<std::string> names) { _declared = std::move(names); }
+  // Names of the held instances: the declared ones in declared order, then any others
+  // in the order they were made.
+  std::vector<std::string> order() const;
 
   // Calls handler whenever `type` is dispatched on the bus or bubbles to the root.
   void handle(const void* owner, const std::string& type, engine::EventHandler handler);
@@ -95,6 +99,7 @@ class SingletonContainer {
   std::map<std::type_index, void*> _instances;
   std::vector<std::shared_ptr<void>> _owned;
   std::vector<std::string> _order;
+  std::vector<std::string> _declared;
   std::vector<ViewHandler> _viewHandlers;
 };
 

@@ -13,16 +13,46 @@
 #include "shell/ScreenNavigationController.h"
 #include "shell/SoundPlayer.h"
 
+#ifdef SPIDER_SHELL_WITH_SCREENS
+#include "screens/ScreenContext.h"
+#include "screens/ScreenWiring.h"
+#else
+namespace spider::screens {
+struct ScreenContext {};
+}  // namespace spider::screens
+#endif
+
 namespace spider::shell {
 
 using persistence::UserPreferences;
 
+Wiring::Wiring(WiringServices services) : _s(std::move(services)) {}
+Wiring::~Wiring() = default;
+
+const std::vector<std::string>& Wiring::listedOrder() {
+  static const std::vector<std::string> order = {
+      // Controllers
+      "ScreenNavigationController", "SoundEffectsController", "DragCardController", "Crosspromotion",
+      "MoreGamesController", "InviteFriendsController", "SmartAdController", "AdMobController",
+      // Mediators
+      "MainMenuMediator", "NewGameMediator", "StatisticsMediator", "GameTableMediator", "GameMenuMediator",
+      "EndGameMediator", "PopupLoadOrNewGameMediator", "PopupClearStatisticsMediator", "PopupNewGameMediator",
+      "PopupQuitGameMediator", "MenuPreferencesMediator", "MenuHelpMediator",
+      // Models
+      "GameState", "StatisticsManager", "UserPreferences"};
+  return order;
+}
+
 void Wiring::wireAll() {
+  _s.container.declareOrder(listedOrder());
   controllerConfig();
-  mediatorsConfig();
+  // The models come before the mediators here because mediators take them at
+  // construction; the listed order stays as above.
   modelConfig();
+  mediatorsConfig();
   routeEvents();
   screenBuilders();
+  realScreens();
 }
 
 void Wiring::controllerConfig() {
@@ -62,6 +92,13 @@ void Wiring::mediatorsConfig() {
   engine::Stage& stage = _s.engine.stage();
   SoundPlayer* sound = c.find<SoundPlayer>();
   // One mediator per view class; the real mediators replace these placeholders.
+#ifdef SPIDER_SHELL_WITH_SCREENS
+  // The screens library brings the mediators of its views (realScreens).
+  c.hold(std::make_unique<PlaceholderMediator<GameTableView>>(c, stage, sound, "game table view mediator"),
+         "GameTableMediator");
+  c.hold(std::make_unique<PlaceholderMediator<GameMenuView>>(c, stage, sound, "game menu mediator"), "GameMenuMediator");
+  return;
+#endif
   c.hold(std::make_unique<PlaceholderMediator<MainMenuView>>(c, stage, sound, "main menu mediator"), "MainMenuMediator");
   c.hold(std::make_unique<PlaceholderMediator<NewGameView>>(c, stage, sound, "new game mediator"), "NewGameMediator");
   c.hold(std::make_unique<PlaceholderMediator<StatisticsView>>(c, stage, sound, "statistics mediator"),
@@ -282,6 +319,19 @@ void Wiring::screenBuilders() {
   };
   _s.menus.setBuilder(MenuManager::HELP, menuBuilder(placeholder<MenuHelpView>, MenuManager::PREFERENCES, "Preferences"));
   _s.menus.setBuilder(MenuManager::PREFERENCES, menuBuilder(placeholder<MenuPreferencesView>, MenuManager::HELP, "Help"));
+}
+
+void Wiring::realScreens() {
+#ifdef SPIDER_SHELL_WITH_SCREENS
+  SingletonContainer& c = _s.container;
+  _screenContext = std::make_unique<screens::ScreenContext>(screens::ScreenContext{
+      _s.engine, c, _s.views, _s.screens, _s.popups, _s.menus, c.get<ScreenNavigationController>(),
+      c.get<game::GameState>(), c.get<persistence::StatisticsManager>(), c.get<UserPreferences>(), _s.saveGame,
+      c.get<SoundPlayer>(), _s.ads, _s.native.analytics.get(), _s.native.share.get(), _s.native.urls.get(),
+      _s.text, {}, _s.settings.SHARE_SITE, _s.settings.STORE_PUBLISHER, double(_s.device.facts().dpi),
+      !_s.device.isTablet() && !_s.device.isIpad()});
+  screens::wireScreens(*_screenContext);
+#endif
 }
 
 }  // namespace spider::shell

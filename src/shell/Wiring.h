@@ -3,10 +3,16 @@
 // mediators, then models, the routes of the bus events, and the builders of the screens.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "native/AdPlacement.h"
 #include "native/NativeServices.h"
 #include "shell/Const.h"
+#include "shell/DeviceInfo.h"
 #include "shell/RootScene.h"
 #include "shell/SingletonContainer.h"
 #include "shell/SpiderScreens.h"
@@ -16,6 +22,10 @@ namespace spider::persistence {
 class LocalStorage;
 class SaveGameManager;
 }  // namespace spider::persistence
+
+namespace spider::screens {
+struct ScreenContext;
+}
 
 namespace spider::shell {
 
@@ -32,11 +42,20 @@ struct WiringServices {
   const Const& settings;
   persistence::SaveGameManager& saveGame;
   persistence::LocalStorage& storage;
+  const DeviceInfo& device;
+  // A text of the language bundle by key, placeholders filled.
+  std::function<std::string(const std::string&, const std::vector<std::string>&)> text;
 };
 
 class Wiring {
  public:
-  explicit Wiring(WiringServices services) : _s(services) {}
+  explicit Wiring(WiringServices services);
+  ~Wiring();
+  Wiring(const Wiring&) = delete;
+  Wiring& operator=(const Wiring&) = delete;
+
+  // The single instances in the order they are listed.
+  static const std::vector<std::string>& listedOrder();
 
   // Everything below, in this order.
   void wireAll();
@@ -46,8 +65,10 @@ class Wiring {
   void modelConfig();
   // Navigation's handlers for the bus event types it answers.
   void routeEvents();
-  // The screen, popup and menu builders (placeholders until the real views exist).
+  // The screen, popup and menu builders: placeholders first, then the real screens
+  // where they exist.
   void screenBuilders();
+  void realScreens();
 
  private:
   void navigate(ViewList views, bool fromRight = true);
@@ -56,6 +77,8 @@ class Wiring {
   void dispatch(engine::Event& event);
 
   WiringServices _s;
+  // What the screens' mediators and builders share; outlives the container's instances.
+  std::unique_ptr<screens::ScreenContext> _screenContext;
 };
 
 }  // namespace spider::shell
