@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// Every screen, menu and popup drawn with the real art and texts: each language's main
+// menu and statistics, the others in English. Writes PNGs to look at and checks that the
+// texts fit their boxes and the buttons lie on the stage without overlapping.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ScreensFixture.h"
+#include "screens/StatisticsView.h"
+
+namespace spider::screens::testing {
+namespace {
+
+void shoot(ScreensFixture& f, const std::string& name) {
+  std::filesystem::create_directories(SPIDER_TEST_SHOT_DIR);
+  f.backend.renderer().keepNextFrame();
+  f.engine.renderNow();
+  engine::Bitmap frame;
+  ASSERT_TRUE(f.backend.renderer().readFrame(frame));
+  std::string error;
+  ASSERT_TRUE(f.backend.writePng(frame, std::string(SPIDER_TEST_SHOT_DIR) + "/" + name + ".png", error)) << error;
+}
+
+// Every text field under the object: its laid-out text inside its box.
+void expectTextsFit(engine::DisplayObject& object, const std::string& where) {
+  if (auto* field = dynamic_cast<engine::TextField*>(&object)) {
+    engine::Rect r = field->textBounds();
+    EXPECT_LE(r.x + r.width, field->boxWidth() + 1) << where << ": " << field->name() << " \"" << field->text() << "\"";
+    EXPECT_LE(r.y + r.height, field->boxHeight() + 1) << where << ": " << field->name() << " \"" << field->text() << "\"";
+  }
+  if (auto* c = dynamic_cast<engine::Container*>(&object))
+    for (int i = 0; i < c->numChildren(); ++i) expectTextsFit(*c->childAt(i), where);
+}
+
+void expectOnStage(ScreensFixture& f, const std::vector<std::string>& names, const std::string& where) {
+  std::vector<engine::Rect> boxes;
+  for (const std::string& n : names) {
+    engine::DisplayObject* o = f.find(n);
+    ASSERT_NE(o, nullptr) << where << ": " << n;
+    engine::Rect b = o->getBounds(nullptr);
+    EXPECT_GE(b.x, -0.5) << where << ": " << n;
+    EXPECT_GE(b.y, -0.5) << where << ": " << n;
+    EXPECT_LE(b.x + b.width, f.engine.stage().stageWidth() + 0.5) << where << ": " << n;
+    EXPECT_LE(b.y + b.height, f.engine.stage().stageHeight() + 0.5) << where << ": " << n;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const engine::Rect& o2 = boxes[i];
+      bool apart = b.x + b.width <= o2.x + 0.5 || o2.x + o2.width <= b.x + 0.5 || b.y + b.height <= o2.y + 0.5 ||
+                   o2.y + o2.height <= b.y + 0.5;
+      EXPECT_TRUE(apart) << where << ": " << n << " overlaps " << names[i];
+    }
+    boxes.push_back(b);
+  }
+}
+
+class LanguageShots : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageShots, MainMenuAndStatistics) {
+  std::string lang = GetParam();
+  ScreensFixture f(lang, true);
+  f.show(f.screens.mainMenuScreens());
+  f.settle();
+  expectOnStage(f, {"btnPlay", "btnStats", "btnInvite", "btnMoreGames"}, lang + " main menu");
+  shoot(f, "main_menu_" + lang);
+
+  f.stats->bestScoreEasy = 1183;
+  f.stats->bestTimeEasy = 3725;
+  f.stats->numVictoriesEasy = 12;
+  f.stats->totalGamesEasy = 40;
+  f.stats->bestScoreNormal = 2147483647;
+  f.stats->bestTimeNormal = 2147483647;
+  f.stats->numVictoriesNormal = 2147483647;
+  f.stats->totalGamesNormal = 2147483647;
+  f.show(f.screens.statisticsScreens());
+  f.settle();
+  expectTextsFit(*f.navigation->currentViews().at(0), lang + " statistics");
+  expectOnStage(f, {"panelEasy", "panelNormal", "panelHard", "btnHome", "btnClearStats"}, lang + " statistics");
+  shoot(f, "statistics_" + lang);
+
+  // The texts of every other view fit in this language too.
+  f.actions->openMenu(shell::MenuManager::PREFERENCES);
+  expectTextsFit(*f.navigation->currentMenu(), lang + " preferences");
+  f.actions->openMenu(shell::MenuManager::HELP);
+  expectTextsFit(*f.navigation->currentMenu(), lang + " help");
+  for (std::int32_t type = 1; type <= 6; ++type) {
+    f.actions->openPopup(type);
+    f.settle();
+    expectTextsFit(*f.navigation->currentPopup(), lang + " popup " + std::to_string(type));
+    if (type == 1 || type == 4) shoot(f, "popup_" + std::to_string(type) + "_" + lang);
+    f.actions->closeAllPopups();
+    f.settle();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageShots, ::testing::Values("pt", "en", "de", "fr", "es", "it"));
+
+TEST(Shots, OtherScreensInEnglish) {
+  ScreensFixture f("en", true);
+  f.show(f.screens.newGameScreens());
+  f.settle();
+  expectOnStage(f, {"btnEasy", "btnNormal", "btnHard", "btnHome"}, "new game");
+  shoot(f, "new_game_en");
+
+  f.state.newGame(2);
+  f.state.setScore(1183);
+  f.state.setTime(3725);
+  f.state.setMoves(412);
+  f.show(f.screens.endGameScreens());
+  f.settle();
+  expectOnStage(f, {"btnShare", "btnHome", "btnNewGame"}, "end game");
+  expectTextsFit(*f.navigation->currentViews().at(0), "end game");
+  shoot(f, "end_game_en");
+
+  f.show(f.screens.gameScreens());
+  f.settle();
+  f.prefs->speedId = 3;
+  f.prefs->deckId = 2;
+  f.prefs->tableBackgroundId = 4;
+  f.actions->openMenu(shell::MenuManager::PREFERENCES);
+  f.settle();
+  shoot(f, "preferences_en");
+  f.actions->openMenu(shell::MenuManager::HELP);
+  f.settle();
+  shoot(f, "help_en");
+}
+
+TEST(Shots, LargeStageKeepsTheLayout) {
+  ScreensFixture f("de", true, 1920, 1280, 1);
+  EXPECT_DOUBLE_EQ(f.views.drawScale(), 1) << "set by the first view";
+  f.show(f.screens.statisticsScreens());
+  f.settle();
+  EXPECT_DOUBLE_EQ(f.views.drawScale(), 2);
+  expectOnStage(f, {"panelEasy", "panelNormal", "panelHard", "btnHome", "btnClearStats"}, "2x statistics");
+  expectTextsFit(*f.navigation->currentViews().at(0), "2x statistics");
+  shoot(f, "statistics_de_1920");
+}
+
+}  // namespace
+}  // namespace spider::screens::testing
