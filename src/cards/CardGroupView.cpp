@@ -11,6 +11,34 @@
 
 namespace spider::cards {
 
+namespace {
+// Whether `upper` hides `lower` completely: both at rest, opaque and on the same spot
+// (every card face and back has the same outline). A full foundation is thirteen cards on
+// one spot; only its top card needs drawing.
+bool hides(const CardView& upper, const CardView& lower) {
+  const auto atRest = [](const CardView& c) {
+    return c.visible() && c.alpha() >= 1 && c.scaleX() == c.restScaleX() && c.scaleY() == c.restScaleY();
+  };
+  return atRest(upper) && atRest(lower) && upper.x() == lower.x() && upper.y() == lower.y() &&
+         upper.rotation() == lower.rotation() && upper.boundingBox().width == lower.boundingBox().width &&
+         upper.boundingBox().height == lower.boundingBox().height;
+}
+
+// The stack of card views: draws bottom to top, leaving out cards that the next one hides.
+class CardStack : public engine::Container {
+ public:
+  void render(engine::RenderContext& ctx, const engine::Matrix& toOutput, double alpha) override {
+    const int n = numChildren();
+    for (int i = 0; i < n; ++i) {
+      auto* card = static_cast<CardView*>(childAt(i));
+      if (!card->visible() || card->alpha() <= 0) continue;
+      if (i + 1 < n && hides(*static_cast<CardView*>(childAt(i + 1)), *card)) continue;
+      card->render(ctx, card->transformationMatrix().then(toOutput), alpha * card->alpha());
+    }
+  }
+};
+}  // namespace
+
 CardGroupView::CardGroupView(double maxWidth, double maxHeight)
     : _maxWidth(maxWidth), _maxHeight(maxHeight) {
   // Added first: always beneath the cards and always part of the group's bounds.
@@ -18,7 +46,7 @@ CardGroupView::CardGroupView(double maxWidth, double maxHeight)
   outline->setVisible(false);
   outline->setTouchable(false);
   _outline = add(std::move(outline));
-  _cardContainer = add(std::make_unique<engine::Sprite>());
+  _cardContainer = add(std::make_unique<CardStack>());
 }
 
 CardGroupView::~CardGroupView() {

@@ -7,7 +7,9 @@
 #include "cards/CardView.h"
 #include "cards/OffsetAnimationType.h"
 #include "CardTestSupport.h"
+#include "engine/Backend.h"
 #include "engine/Container.h"
+#include "engine/DisplayObject.h"
 
 namespace spider::cards {
 namespace {
@@ -40,6 +42,40 @@ class CardGroupViewTest : public ::testing::Test {
     return out;
   }
 };
+
+// Counts the images a frame would draw.
+class CountingRenderer : public engine::Renderer {
+ public:
+  std::unique_ptr<engine::NativeTexture> createTexture(const engine::Bitmap&) override { return nullptr; }
+  bool updateTexture(engine::NativeTexture&, const engine::Bitmap&) override { return false; }
+  void beginFrame(engine::Color) override {}
+  void draw(const engine::DrawQuad&) override {}
+  void endFrame() override {}
+  bool readFrame(engine::Bitmap&) override { return false; }
+};
+
+int drawnImages(engine::DisplayObject& root) {
+  CountingRenderer renderer;
+  engine::RenderContext ctx{renderer};
+  root.render(ctx, engine::Matrix{}, 1);
+  return ctx.drawCalls;
+}
+
+TEST_F(CardGroupViewTest, CardsHiddenOnTheSameSpotAreNotDrawn) {
+  std::vector<CardView*> cards = fill(*other, 13, 0);  // a full foundation: one spot
+  EXPECT_EQ(drawnImages(*other), 1);
+  cards[5]->setPosition(44, 60);  // one card off the spot shows, and the one under it too
+  EXPECT_EQ(drawnImages(*other), 3);
+  cards[5]->setPosition(44, 57);
+  cards[12]->setRestScale(1);
+  cards[12]->setScaleX(0.5);  // the top card mid-flip hides nothing
+  EXPECT_EQ(drawnImages(*other), 2);
+  cards[12]->setScaleX(1);
+  cards[12]->setAlpha(0.5);
+  EXPECT_EQ(drawnImages(*other), 2);
+  fill(*column, 4, 8);  // a fan: every card shows
+  EXPECT_EQ(drawnImages(*column), 4);
+}
 
 TEST_F(CardGroupViewTest, EmptyGroupCallsBackAtOnceWithItsData) {
   int calls = 0;
