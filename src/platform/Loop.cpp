@@ -28,16 +28,17 @@ void runWindow(engine::Engine& engine, double seconds, int readyFd) {
     engine.advanceFrame(std::min(MAX_FRAME, now - last));
     last = now;
     if (engine.quitRequested()) return;
-    if (seconds >= 0 && now - start >= seconds) return;
+    if (seconds >= 0 && b.now() - start >= seconds) return;
     if (readyFd >= 0) {
       pollfd p{readyFd, POLLIN, 0};
       if (::poll(&p, 1, 0) > 0) return;
     }
-    // Sleep while idle, but wake for the next frame when something animates.
-    double idle = std::max(FRAME_SECONDS, engine.idleFor());
-    if (seconds >= 0) idle = std::min(idle, std::max(0.0, start + seconds - now));
-    if (engine.idleFor() == 0) idle = FRAME_SECONDS / 2;
-    b.waitForEvents(idle);
+    // Busy: wait for the next 60 Hz frame. Idle: sleep until input or the next timer
+    // (the backend wakes early on input and never sleeps long at a time).
+    const double idle = engine.idleFor();
+    double sleep = idle == 0 ? last + FRAME_SECONDS - b.now() : idle;
+    if (seconds >= 0) sleep = std::min(sleep, start + seconds - b.now());
+    if (sleep > 0) b.waitForEvents(sleep);
   }
 }
 

@@ -116,7 +116,16 @@ bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bi
   auto& t = static_cast<SdlTexture&>(texture);
   if (pixels.width != t.width || pixels.height != t.height) return false;
   t.dropStretched();
-  return uploadNative(t.texture, pixels);
+  // After a device reset the old texture object is gone with the device: make a new one.
+  SDL_Texture* fresh = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+  if (!fresh || !uploadNative(fresh, pixels)) {
+    if (fresh) SDL_DestroyTexture(fresh);
+    return false;
+  }
+  SDL_SetTextureBlendMode(fresh, SDL_BLENDMODE_BLEND);
+  SDL_DestroyTexture(t.texture);
+  t.texture = fresh;
+  return true;
 }
 
 void SdlRenderer::beginFrame(engine::Color clear) {

@@ -320,3 +320,37 @@ TEST(Textures, RestoreReuploadsLiveTextures) {
 
 }  // namespace
 }  // namespace spider::engine
+
+namespace spider::engine {
+namespace {
+
+TEST(Resample, KeepsColoursAndDoesNotDarkenTransparentEdges) {
+  Bitmap b(8, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) {
+      std::uint8_t* p = b.at(x, y);
+      // Left half opaque red; right half fully transparent black.
+      p[0] = x < 4 ? 255 : 0;
+      p[3] = x < 4 ? 255 : 0;
+    }
+  for (auto [w, h] : {std::pair{4, 2}, std::pair{5, 3}, std::pair{13, 7}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    const Bitmap r = resampleBitmap(b, w, h);
+    ASSERT_EQ(r.width, w);
+    ASSERT_EQ(r.height, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::uint8_t* p = r.at(x, y);
+        // Partly covered pixels stay red, only fainter.
+        if (p[3] > 0) {
+          EXPECT_EQ(p[0], 255) << x << "," << y;
+        }
+      }
+    EXPECT_EQ(r.at(0, 0)[3], 255);
+    EXPECT_EQ(r.at(w - 1, h - 1)[3], 0);
+  }
+  EXPECT_TRUE(resampleBitmap(b, 0, 3).isEmpty());
+}
+
+}  // namespace
+}  // namespace spider::engine

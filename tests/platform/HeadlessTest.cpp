@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "engine/TextField.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Loop.h"
+#include "platform/PngDecoder.h"
 #include "platform/SdlRenderer.h"
 
 namespace spider::platform {
@@ -107,6 +109,43 @@ TEST(HeadlessAssets, AtlasRegionsAreFoundByNameAtEitherScale) {
     expectColor(frame, static_cast<int>(65 * scale), static_cast<int>(25 * scale), {200, 0, 0});
     expectColor(frame, static_cast<int>(5 * scale), static_cast<int>(5 * scale), {0, 0, 0});
   }
+}
+
+TEST(HeadlessAssets, StreamedScaledDecodeMatchesDecodeThenResize) {
+  TempDir dir;
+  Bitmap b(64, 48);
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x) {
+      std::uint8_t* p = b.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x * 4);
+      p[1] = static_cast<std::uint8_t>(y * 5);
+      p[2] = static_cast<std::uint8_t>((x ^ y) * 3);
+      p[3] = static_cast<std::uint8_t>(x < 8 ? 0 : 255);
+    }
+  const std::string png = (dir.path / "grad.png").string();
+  std::string error;
+  ASSERT_TRUE(writePngFile(b, png, error)) << error;
+  for (double factor : {0.654, 0.5, 1.5}) {
+    SCOPED_TRACE(factor);
+    Bitmap streamed;
+    ASSERT_TRUE(decodePngScaled(png, factor, streamed, error)) << error;
+    const Bitmap whole = resampleBitmap(b, static_cast<int>(std::lround(64 * factor)), static_cast<int>(std::lround(48 * factor)));
+    EXPECT_EQ(streamed.width, whole.width);
+    EXPECT_EQ(streamed.rgba, whole.rgba);
+  }
+  // A cut-off file fails with a reason instead of half an image.
+  std::string bytes;
+  {
+    std::ifstream in(png, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(dir.path / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  Bitmap cut;
+  error.clear();
+  EXPECT_FALSE(decodePngScaled((dir.path / "cut.png").string(), 0.5, cut, error));
+  EXPECT_FALSE(error.empty());
+  std::ofstream(dir.path / "text.png") << "plain text";
+  EXPECT_FALSE(decodePngScaled((dir.path / "text.png").string(), 0.5, cut, error));
 }
 
 TEST(HeadlessAssets, MissingArtShowsAMagentaStandIn) {
