@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/Trace.h"
+#include "game/GameState.h"
 #include "locale/LocaleManager.h"
 #include "locale/Utils.h"
 #include "persistence/LocalStorage.h"
@@ -56,7 +57,8 @@ Main::Main(engine::Engine& engine, MainOptions options, native::NativeServices s
       _options(std::move(options)),
       _services(std::move(services)),
       _const(Const::buildDefaults()),
-      _device(simulatedDevice(_options.device, _options.width, _options.height, _options.dpi)) {}
+      _device(simulatedDevice(_options.device, _options.width, _options.height, _options.dpi)),
+      _gameState(std::make_unique<game::GameState>()) {}
 
 Main::~Main() {
   // Views leave the stage while their mediators still exist, so they unmap cleanly.
@@ -192,7 +194,7 @@ void Main::wire() {
   _container = std::make_unique<SingletonContainer>(_engine.bus(), _engine.stage(), *_root);
   WiringServices services{_engine,   *_root,     *_container, *_views,   _screens,   _popups,
                           _menus,    _adPlacement, _services, _const,    *_saveGame, *_storage,
-                          _device,
+                          *_gameState, _device,
                           [this](const std::string& key, const std::vector<std::string>& parameters) {
                             return _locale->getString(key, parameters);
                           }};

@@ -24,6 +24,9 @@
 #include "shell/SpiderScreens.h"
 #include "shell/ViewContext.h"
 
+namespace spider::game {
+class GameState;
+}
 namespace spider::locale {
 class LocaleManager;
 }
@@ -66,6 +69,8 @@ class Main {
   const Const& settings() const { return _const; }
   const DeviceInfo& device() const { return _device; }
   native::NativeServices& services() { return _services; }
+  // The game model; it exists from the start so that automation can name it.
+  game::GameState& gameState() const { return *_gameState; }
   ViewContext* viewContext() const { return _views.get(); }
   // One JSON line: the current screen, popup and menu by class name (null when none).
   std::string screenJson() const;
@@ -93,6 +98,7 @@ class Main {
   std::vector<std::string> _steps;
 
   // Set-up services, in the order they are made (destroyed in reverse).
+  std::unique_ptr<game::GameState> _gameState;
   std::unique_ptr<class LocaleBridge> _localeBridge;
   std::unique_ptr<locale::LocaleManager> _locale;
   std::unique_ptr<persistence::StoreDatabase> _database;

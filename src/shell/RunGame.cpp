@@ -9,6 +9,11 @@
 #include "native/NativeServices.h"
 #include "shell/Main.h"
 
+#ifdef SPIDER_SHELL_WITH_TABLE
+#include "table/GameTableMediator.h"
+#include "table/TableAutomation.h"
+#endif
+
 namespace spider::app {
 
 int runGame(const AppOptions& options, AppContext& context) {
@@ -43,6 +48,16 @@ int runGame(const AppOptions& options, AppContext& context) {
       ctx.out << main->screenJson() << "\n";
       return "";
     });
+#ifdef SPIDER_SHELL_WITH_TABLE
+    // The play screen's commands (tapcard, tapcolumn, tapstock, dragcard, state).
+    table::TableAutomation::registerCommands(
+        *context.automation,
+        [main]() -> table::GameTableView* {
+          auto* mediator = main->container() ? main->container()->find<table::GameTableMediator>() : nullptr;
+          return mediator ? mediator->view() : nullptr;
+        },
+        main->gameState());
+#endif
   }
   game->start();
   int code = context.run();

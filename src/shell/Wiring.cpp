@@ -13,6 +13,15 @@
 #include "shell/ScreenNavigationController.h"
 #include "shell/SoundPlayer.h"
 
+#ifdef SPIDER_SHELL_WITH_TABLE
+#include "table/DragCardController.h"
+#include "table/GameMenuMediator.h"
+#include "table/GameMenuView.h"
+#include "table/GameTableMediator.h"
+#include "table/GameTableView.h"
+#include "table/SoundEffectsController.h"
+#endif
+
 #ifdef SPIDER_SHELL_WITH_SCREENS
 #include "screens/ScreenContext.h"
 #include "screens/ScreenWiring.h"
@@ -81,7 +90,13 @@ void Wiring::controllerConfig() {
         return state && _s.saveGame.restoreSavedGame(*state);
       }};
   c.hold(std::make_unique<ScreenNavigationController>(std::move(nav)), "ScreenNavigationController");
+#ifdef SPIDER_SHELL_WITH_TABLE
+  auto sound = std::make_unique<table::SoundEffectsController>(_s.engine.audio());
+  c.provide(*sound);
+  c.hold<SoundPlayer>(std::move(sound), "SoundEffectsController");
+#else
   c.hold<SoundPlayer>(std::make_unique<EngineSoundPlayer>(_s.engine.audio()), "SoundEffectsController");
+#endif
   // DragCardController, Crosspromotion, MoreGamesController, InviteFriendsController and
   // SmartAdController (with RateBoxController beside it) take their places here.
   c.provide<native::AdPlacement>(_s.ads, "AdMobController");
@@ -92,20 +107,21 @@ void Wiring::mediatorsConfig() {
   engine::Stage& stage = _s.engine.stage();
   SoundPlayer* sound = c.find<SoundPlayer>();
   // One mediator per view class; the real mediators replace these placeholders.
-#ifdef SPIDER_SHELL_WITH_SCREENS
-  // The screens library brings the mediators of its views (realScreens).
+#ifdef SPIDER_SHELL_WITH_TABLE
+  playScreen();
+#else
   c.hold(std::make_unique<PlaceholderMediator<GameTableView>>(c, stage, sound, "game table view mediator"),
          "GameTableMediator");
   c.hold(std::make_unique<PlaceholderMediator<GameMenuView>>(c, stage, sound, "game menu mediator"), "GameMenuMediator");
+#endif
+#ifdef SPIDER_SHELL_WITH_SCREENS
+  // The screens library brings the mediators of its views (realScreens).
   return;
 #endif
   c.hold(std::make_unique<PlaceholderMediator<MainMenuView>>(c, stage, sound, "main menu mediator"), "MainMenuMediator");
   c.hold(std::make_unique<PlaceholderMediator<NewGameView>>(c, stage, sound, "new game mediator"), "NewGameMediator");
   c.hold(std::make_unique<PlaceholderMediator<StatisticsView>>(c, stage, sound, "statistics mediator"),
          "StatisticsMediator");
-  c.hold(std::make_unique<PlaceholderMediator<GameTableView>>(c, stage, sound, "game table view mediator"),
-         "GameTableMediator");
-  c.hold(std::make_unique<PlaceholderMediator<GameMenuView>>(c, stage, sound, "game menu mediator"), "GameMenuMediator");
   c.hold(std::make_unique<PlaceholderMediator<EndGameView>>(c, stage, sound, "end game mediator"), "EndGameMediator");
   c.hold(std::make_unique<PlaceholderMediator<PopupLoadOrNewGameView>>(c, stage, sound, "load or new game popup mediator"),
          "PopupLoadOrNewGameMediator");
@@ -122,7 +138,7 @@ void Wiring::mediatorsConfig() {
 
 void Wiring::modelConfig() {
   SingletonContainer& c = _s.container;
-  game::GameState& state = c.hold(std::make_unique<game::GameState>(), "GameState");
+  game::GameState& state = c.provide(_s.gameState, "GameState");
   state.setGameSaver(&_s.saveGame);
   c.hold(std::make_unique<persistence::StatisticsManager>(_s.storage), "StatisticsManager");
   c.hold(std::make_unique<UserPreferences>(_s.storage), "UserPreferences");
@@ -248,6 +264,14 @@ void Wiring::screenBuilders() {
     list.push_back(std::move(view));
     return list;
   });
+#ifdef SPIDER_SHELL_WITH_TABLE
+  _s.screens.setBuilder(Screen::Game, [this, &v] {
+    ViewList list;
+    list.push_back(std::make_unique<table::GameTableView>(v));
+    list.push_back(std::make_unique<table::GameMenuView>(v, [this](const std::string& key) { return _s.text(key, {}); }));
+    return list;
+  });
+#else
   _s.screens.setBuilder(Screen::Game, [=, &v] {
     auto table = placeholder<GameTableView>(v);
     table->addAction("btnEndGame", "End game", [this] { navigate(_s.screens.endGameScreens()); });
@@ -265,6 +289,7 @@ void Wiring::screenBuilders() {
     list.push_back(std::move(menu));
     return list;
   });
+#endif
   _s.screens.setBuilder(Screen::EndGame, [=, &v] {
     auto view = placeholder<EndGameView>(v);
     view->addAction("btnNewGame", "New game", [this] { navigate(_s.screens.newGameScreens()); });
@@ -319,6 +344,31 @@ void Wiring::screenBuilders() {
   };
   _s.menus.setBuilder(MenuManager::HELP, menuBuilder(placeholder<MenuHelpView>, MenuManager::PREFERENCES, "Preferences"));
   _s.menus.setBuilder(MenuManager::PREFERENCES, menuBuilder(placeholder<MenuPreferencesView>, MenuManager::HELP, "Help"));
+}
+
+void Wiring::playScreen() {
+#ifdef SPIDER_SHELL_WITH_TABLE
+  SingletonContainer& c = _s.container;
+  game::GameState& state = c.get<game::GameState>();
+  auto& sound = c.get<table::SoundEffectsController>();
+  auto& drag = c.hold(std::make_unique<table::DragCardController>(state, _s.engine.juggler(), _s.engine.bus()),
+                      "DragCardController");
+  table::GameTableServices t(_s.engine, state, _s.saveGame, c.get<persistence::StatisticsManager>(),
+                             c.get<UserPreferences>(), sound, drag);
+  t.ads = &_s.ads;
+  t.text = [this](const std::string& key) { return _s.text(key, {}); };
+  t.reportScreen = [this](const std::string& screen) { _s.native.analytics->screenView(screen); };
+  t.isTablet = _s.device.isTablet();
+  t.dotsPerInch = _s.device.facts().dpi;
+  t.showEndOfGame = [this] { navigate(_s.screens.endGameScreens()); };
+  auto& table = c.hold(std::make_unique<table::GameTableMediator>(std::move(t), &c), "GameTableMediator");
+  auto* nav = &c.get<ScreenNavigationController>();
+  table::GameMenuServices m(_s.engine, state, _s.saveGame, _s.popups, _s.menus);
+  m.isThereAPopupOnScreen = [nav] { return nav->isThereAPopupOnScreen(); };
+  m.isThereAMenuOnScreen = [nav] { return nav->isThereAMenuOnScreen(); };
+  m.saveGameNow = [&table] { table.saveNow(); };
+  c.hold(std::make_unique<table::GameMenuMediator>(std::move(m), &c), "GameMenuMediator");
+#endif
 }
 
 void Wiring::realScreens() {

@@ -18,6 +18,9 @@
 #include "shell/SpiderScreens.h"
 #include "shell/ViewContext.h"
 
+namespace spider::game {
+class GameState;
+}
 namespace spider::persistence {
 class LocalStorage;
 class SaveGameManager;
@@ -42,6 +45,7 @@ struct WiringServices {
   const Const& settings;
   persistence::SaveGameManager& saveGame;
   persistence::LocalStorage& storage;
+  game::GameState& gameState;
   const DeviceInfo& device;
   // A text of the language bundle by key, placeholders filled.
   std::function<std::string(const std::string&, const std::vector<std::string>&)> text;
@@ -69,6 +73,8 @@ class Wiring {
   // where they exist.
   void screenBuilders();
   void realScreens();
+  // The play screen's controllers and mediators, where the table library exists.
+  void playScreen();
 
  private:
   void navigate(ViewList views, bool fromRight = true);

@@ -4,6 +4,7 @@
 // slide; also with no art and no usable data directory at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,16 +67,27 @@ TEST(StartupTest, RunsInOrderAndShowsTheMainMenuWithoutASlide) {
       "splash", "locale en", "bundle", "assets", "engine", "sound and keep-awake", "analytics", "attribution",
       "root", "loading", "wiring", "single instances", "social", "loading screen removed", "main menu", "push"};
   EXPECT_EQ(run.main->steps(), expected);
-  const std::vector<std::string> instances = {
-      "ScreenNavigationController", "SoundEffectsController", "AdMobController", "MainMenuMediator",
-      "NewGameMediator", "StatisticsMediator", "GameTableMediator", "GameMenuMediator", "EndGameMediator",
-      "PopupLoadOrNewGameMediator", "PopupClearStatisticsMediator", "PopupNewGameMediator",
+  // The single instances in their listed order; the ones later subsystems bring may be
+  // missing, the rest must be there.
+  const std::vector<std::string> listed = {
+      "ScreenNavigationController", "SoundEffectsController", "DragCardController", "Crosspromotion",
+      "MoreGamesController", "InviteFriendsController", "SmartAdController", "AdMobController",
+      "MainMenuMediator", "NewGameMediator", "StatisticsMediator", "GameTableMediator", "GameMenuMediator",
+      "EndGameMediator", "PopupLoadOrNewGameMediator", "PopupClearStatisticsMediator", "PopupNewGameMediator",
       "PopupQuitGameMediator", "MenuPreferencesMediator", "MenuHelpMediator", "GameState", "StatisticsManager",
       "UserPreferences"};
-  std::vector<std::string> order = run.main->container()->order();
-  ASSERT_GE(order.size(), instances.size());
-  order.resize(instances.size());  // helpers of later subsystems follow the listed ones
-  EXPECT_EQ(order, instances);
+  const std::vector<std::string> later = {"DragCardController", "Crosspromotion", "MoreGamesController",
+                                          "InviteFriendsController", "SmartAdController"};
+  std::vector<std::string> held = run.main->container()->order(), heldListed, required;
+  for (const std::string& name : held)
+    if (std::find(listed.begin(), listed.end(), name) != listed.end()) heldListed.push_back(name);
+  for (const std::string& name : listed) {
+    bool isLater = std::find(later.begin(), later.end(), name) != later.end();
+    bool isHeld = std::find(held.begin(), held.end(), name) != held.end();
+    if (!isLater || isHeld) required.push_back(name);
+  }
+  EXPECT_EQ(heldListed, required);
+  EXPECT_EQ(std::count(held.begin(), held.end(), "MainMenuMediator"), 1) << "one instance each";
 
   const auto& views = run.main->navigation()->currentViews();
   ASSERT_EQ(views.size(), 1u);
