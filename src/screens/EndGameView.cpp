@@ -40,12 +40,17 @@ EndGameView::EndGameView(shell::ViewContext& context, const std::string& pointsL
   clock->setPosition(px + CLOCK_X * pw, py + CLOCK_Y * ph);
   clock->setTouchable(false);
 
+  // The score may use the whole band down to its label, and shrinks rather than run
+  // into it (on a short panel the full size would).
   TextStyle big{"Verdana", 70 * s, TEXT_COLOR, true, engine::HAlign::Center, engine::VAlign::Top};
-  _points = add(makeText(*this, 0.8 * W, 0.15 * H, "", big));
+  big.wrap = false;
+  double pointsHeight = std::min(0.15 * H, (POINTS_LABEL_Y - POINTS_Y) * ph);
+  _points = add(makeText(*this, 0.8 * W, pointsHeight, "", big));
   _points->setName("pointsTextView");
   _points->setPosition(0.1 * W, py + POINTS_Y * ph);
 
   TextStyle line{"Verdana", 30 * s, TEXT_COLOR, true, engine::HAlign::Left, engine::VAlign::Top};
+  line.wrap = false;
   _time = add(makeText(*this, 0.3 * W, 0.1 * H, "", line));
   _time->setName("timeTextView");
   _time->setPosition(0.27 * W, py + TIME_Y * ph);

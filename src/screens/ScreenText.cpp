@@ -18,6 +18,7 @@ std::unique_ptr<engine::TextField> makeText(shell::BaseView& view, double width,
   format.vAlign = style.vAlign;
   auto field = std::make_unique<engine::TextField>(e.text(), e.graphics(), width, height, text, format);
   field->setPixelScale(e.contentScale());
+  field->setWordWrap(style.wrap);
   field->setAutoScale(style.shrinkToFit);
   field->setTouchable(false);
   return field;

@@ -23,6 +23,8 @@ struct TextStyle {
   // Shrinks the text until it fits its box, so a long translation or a huge number never
   // spills over its neighbours.
   bool shrinkToFit = true;
+  // Off: one line that shrinks to the box width (numbers never break).
+  bool wrap = true;
 };
 
 // An untouchable text field of w x h stage units, drawn at the screen's pixel density.

@@ -67,6 +67,7 @@ void StatisticsView::buildPanel(int index, const Labels& labels) {
   TextStyle valueStyle = legendStyle;
   valueStyle.bold = true;
   valueStyle.hAlign = engine::HAlign::Right;
+  valueStyle.wrap = false;
   for (int r = 0; r < 3; ++r) {
     auto* legend = add(makeText(*this, CELL_W * w, CELL_H * h, *legends[r], legendStyle));
     legend->setName(std::string(FIELDS[r]) + "Legend" + SUFFIX[index]);

@@ -109,6 +109,15 @@ TEST(Shots, OtherScreensInEnglish) {
   f.settle();
   expectOnStage(f, {"btnShare", "btnHome", "btnNewGame"}, "end game");
   expectTextsFit(*f.navigation->currentViews().at(0), "end game");
+  for (const char* score : {"1183", "-2147483648"}) {
+    auto* points = f.find("pointsTextView");
+    static_cast<engine::TextField*>(points)->setText(score);
+    engine::Rect text = static_cast<engine::TextField*>(points)->textBounds();
+    double textBottom = points->getBounds(nullptr).y + text.y + text.height;
+    EXPECT_LE(textBottom, f.find("pointsLabel")->getBounds(nullptr).y + 1) << score << " runs into its label";
+    EXPECT_LE(text.x + text.width, static_cast<engine::TextField*>(points)->boxWidth() + 1) << score;
+  }
+  static_cast<engine::TextField*>(f.find("pointsTextView"))->setText("1183");
   shoot(f, "end_game_en");
 
   f.show(f.screens.gameScreens());

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Statistics, HugeValuesStayInsideTheirCells) {
-  ScreensFixture f;
+  ScreensFixture f("en", true);
   f.stats->bestScoreHard = INT_MAX;
   f.stats->bestTimeHard = INT_MAX;
   f.stats->numVictoriesHard = INT_MAX;
@@ -141,6 +141,7 @@ TEST(Statistics, HugeValuesStayInsideTheirCells) {
     engine::Rect text = field->textBounds();
     EXPECT_LE(text.width, field->boxWidth() + 0.5) << field->name() << " " << field->text();
     EXPECT_GE(text.x, -0.5);
+    EXPECT_LT(text.height, 0.7 * field->boxHeight()) << field->name() << " stays on one line";
   }
   // The longest value shrank rather than run into its legend.
   EXPECT_LT(view->victories(2)->usedFontSize(), view->victories(0)->usedFontSize());
