@@ -354,3 +354,31 @@ TEST(Resample, KeepsColoursAndDoesNotDarkenTransparentEdges) {
 
 }  // namespace
 }  // namespace spider::engine
+
+namespace spider::engine {
+namespace {
+
+TEST(Audio, WithoutADeviceSoundsAreCountedAndMutedOnce) {
+  FakeBackend backend;  // its device is unavailable
+  Engine engine(backend);
+  Audio& audio = engine.audio();
+  ASSERT_TRUE(audio.load("ButtonClick", "/sounds/ButtonClick.wav"));
+  ASSERT_TRUE(audio.load("MusicGame", "/sounds/MusicGame.wav"));
+  TraceCapture trace;
+  audio.play("ButtonClick");
+  audio.play("ButtonClick");
+  audio.play("Nope");
+  audio.playMusic("MusicGame");
+  EXPECT_EQ(audio.effectsPlayed(), 2);
+  EXPECT_EQ(audio.lastEffect(), "ButtonClick");
+  EXPECT_EQ(audio.music(), "MusicGame");
+  EXPECT_TRUE(trace.contains("no sound named Nope"));
+  const std::string muted = "no audio device, sound is muted";
+  EXPECT_EQ(trace.text().find(muted), trace.text().rfind(muted));  // said once
+  EXPECT_NE(trace.text().find(muted), std::string::npos);
+  audio.stopMusic();
+  EXPECT_EQ(audio.music(), "");
+}
+
+}  // namespace
+}  // namespace spider::engine

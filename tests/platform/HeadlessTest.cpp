@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Quad.h"
+#include "engine/Scale9Image.h"
 #include "engine/TextField.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Loop.h"
@@ -180,6 +181,33 @@ TEST(HeadlessDrawing, TintsGradientsRotationAndOpacity) {
   expectColor(f, 70, 10, {0, 128, 0}, 4);  // half-transparent green over black
   expectColor(f, 78, 70, {255, 0, 0}, 4);
   expectColor(f, 70, 70, {0, 0, 0});
+}
+
+TEST(HeadlessDrawing, NineSliceKeepsCornersAndStretchesTheMiddle) {
+  // A 30x30 frame: a 10 px red border around a blue centre.
+  Bitmap pixels(30, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const bool border = x < 10 || x >= 20 || y < 10 || y >= 20;
+      std::uint8_t* p = pixels.at(x, y);
+      p[0] = border ? 255 : 0;
+      p[2] = border ? 0 : 255;
+      p[3] = 255;
+    }
+  HeadlessBackend backend(120, 80);
+  Engine engine(backend);
+  auto region = TextureRegion::whole(engine.graphics().createTexture(pixels, 1));
+  auto* panel = engine.stage().add(std::make_unique<Scale9Image>(region, Rect{10, 10, 10, 10}));
+  panel->setSize(100, 60);
+  EXPECT_DOUBLE_EQ(panel->width(), 100);
+  const Bitmap f = frameOf(engine);
+  struct Probe {
+    int x, y;
+    Rgb want;
+  };
+  const Probe probes[] = {{5, 5, {255, 0, 0}},   {94, 54, {255, 0, 0}}, {50, 5, {255, 0, 0}}, {5, 30, {255, 0, 0}},
+                          {12, 12, {0, 0, 255}}, {50, 30, {0, 0, 255}}, {87, 47, {0, 0, 255}}, {110, 30, {0, 0, 0}}};
+  for (const Probe& p : probes) expectColor(f, p.x, p.y, p.want, 40);
 }
 
 TEST(HeadlessText, RendersSharpAtTwiceTheScaleAndFallsBackForUnknownFonts) {
