@@ -18,7 +18,7 @@ namespace spider::shell {
 namespace {
 
 struct GameRun {
-  explicit GameRun(MainOptions options) : backend(1280, 800), engine(backend) {
+  explicit GameRun(MainOptions options, double contentScale = 1) : backend(1280, 800, contentScale), engine(backend) {
     native::DesktopEnvironment env;
     env.post = [this](native::Task t) { engine.juggler().delayedCall(0, std::move(t)); };
     main = std::make_unique<Main>(engine, std::move(options), native::makeDesktopServices(env));
@@ -112,6 +112,45 @@ TEST(StartupTest, NoArtAndNoUsableDataDirectoryStillReachTheMainMenu) {
   EXPECT_TRUE(log.contains("is not a directory"));
   EXPECT_TRUE(log.contains("defaults in memory"));
   EXPECT_TRUE(run.main->navigation()->currentViews()[0]->touchable());
+}
+
+TEST(StartupTest, BrokenArtAndAMissingSoundStillReachATouchableMainMenu) {
+  namespace fs = std::filesystem;
+  std::string root = ::testing::TempDir() + "/spider-broken-assets";
+  fs::remove_all(root);
+  fs::create_directories(root);
+  fs::copy(SPIDER_TEST_ASSET_DIR, root, fs::copy_options::recursive);
+  // Every atlas picture of the main menu is garbage, one sound is gone, the splash is cut short.
+  for (const auto& entry : fs::recursive_directory_iterator(root + "/textures"))
+    if (entry.path().filename() == "main_menu.png") std::ofstream(entry.path(), std::ios::trunc) << "not a picture";
+  fs::remove(root + "/sounds/ButtonClick.wav");
+  fs::resize_file(root + "/splash/1x/splash.png", 100);
+  TraceCapture log;
+  GameRun run(options(root, ""));
+  run.main->start();
+  run.untilMainMenu();
+  ASSERT_TRUE(run.main->mainMenuShown());
+  EXPECT_TRUE(log.contains("no splash picture"));
+  auto* menu = run.main->navigation()->currentViews().at(0);
+  EXPECT_TRUE(menu->touchable());
+  EXPECT_TRUE(run.engine.stage().touchable());
+  // A tap still gets through to the screen below the broken art.
+  engine::DisplayObject* play = run.engine.stage().findByName("btnPlay");
+  ASSERT_NE(play, nullptr);
+  engine::Rect b = play->getBounds(nullptr);
+  run.engine.onTouch(1, engine::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+  run.engine.onTouch(1, engine::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+  platform::runHeadless(run.engine, run.backend, 0.4);
+  EXPECT_NE(run.main->screenJson().find("\"screen\": \"NewGameView\""), std::string::npos) << run.main->screenJson();
+  fs::remove_all(root);
+}
+
+TEST(StartupTest, TwiceTheContentScaleTakesTheDoubleArt) {
+  GameRun run(options(SPIDER_TEST_ASSET_DIR, ""), 2);
+  run.main->start();
+  run.untilMainMenu();
+  ASSERT_TRUE(run.main->mainMenuShown());
+  EXPECT_EQ(run.main->viewContext()->assets()->textureScale(), 2);
 }
 
 TEST(StartupTest, SettingsFileProblemsAreNamedAndValuesStayOutOfTheLog) {
