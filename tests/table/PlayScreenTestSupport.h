@@ -52,7 +52,7 @@ struct Card {
 
 class PlayScreen {
  public:
-  explicit PlayScreen(int width = 960, int height = 640, double contentScale = 1)
+  explicit PlayScreen(int width = 960, int height = 640, double contentScale = 1, bool tablet = false)
       : backend(width, height, contentScale),
         engine(backend),
         assets(engine, SPIDER_TEST_ASSET_DIR, contentScale * shell::ViewContext::drawScaleFor(width, height)),
@@ -71,6 +71,9 @@ class PlayScreen {
     gameState.setGameSaver(&saver);
     GameTableServices s{engine, gameState, saver, statistics, preferences, sound, drag};
     s.ads = &ads;
+    // A tablet's banner is the leaderboard at density 160.
+    s.isTablet = tablet;
+    s.adSize = [] { return LayoutSize{728, 90}; };
     s.showEndOfGame = [this] { ++endScreens; };
     s.showAdEvent = [this] { ++adEvents; };
     table = std::make_unique<GameTableMediator>(std::move(s), &container);
