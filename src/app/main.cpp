@@ -35,13 +35,59 @@ std::string executablePath(const char* argv0) {
   return argv0;
 }
 
+// Lines from a descriptor without blocking the window: bytes are taken only when poll
+// says they are there, so lines that arrive together are all seen at once.
+class LineReader {
+ public:
+  explicit LineReader(int fd) : _fd(fd) {}
+  // The next complete line, if one is buffered (the last line may lack its newline at EOF).
+  bool next(std::string& line) {
+    const auto nl = _buffer.find('\n');
+    if (nl == std::string::npos) {
+      if (!_eof || _buffer.empty()) return false;
+      line = std::move(_buffer);
+      _buffer.clear();
+      return true;
+    }
+    line = _buffer.substr(0, nl);
+    _buffer.erase(0, nl + 1);
+    return true;
+  }
+  // Reads what is there now; false at the end of input.
+  bool fill() {
+    char buf[4096];
+    const ssize_t n = ::read(_fd, buf, sizeof buf);
+    if (n <= 0) {
+      _eof = true;
+      return false;
+    }
+    _buffer.append(buf, static_cast<std::size_t>(n));
+    return true;
+  }
+  bool eof() const { return _eof; }
+
+ private:
+  int _fd;
+  std::string _buffer;
+  bool _eof = false;
+};
+
 // Runs a script in a window: the loop keeps drawing while the next line is awaited.
 int runWindowScript(engine::Engine& engine, engine::Automation& automation, std::istream& in, int fd) {
   int n = 0;
   std::string line;
-  while (!automation.quitRequested() && !engine.quitRequested()) {
-    if (fd >= 0) platform::runWindow(engine, -1, fd);
-    if (engine.quitRequested() || !std::getline(in, line)) break;
+  LineReader reader(fd);
+  const auto nextLine = [&]() -> bool {
+    if (fd < 0) return static_cast<bool>(std::getline(in, line));
+    while (!reader.next(line)) {
+      if (reader.eof()) return false;
+      platform::runWindow(engine, -1, fd);  // until input is readable (or quit)
+      if (engine.quitRequested()) return false;
+      reader.fill();
+    }
+    return true;
+  };
+  while (!automation.quitRequested() && !engine.quitRequested() && nextLine()) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     automation.runLine(line, ++n);
     platform::runWindow(engine, 0);

@@ -29,7 +29,9 @@ std::optional<AtlasInfo> parseAtlas(const std::string& text, std::string& error,
     error = "\"regions\" must be an object";
     return std::nullopt;
   }
-  for (const auto& [name, r] : j["regions"].items()) {
+  for (const auto& item : j["regions"].items()) {
+    const std::string& name = item.key();
+    const nlohmann::json& r = item.value();
     const auto num = [&r](const char* k) { return r.is_object() && r.contains(k) && r[k].is_number(); };
     if (!num("x") || !num("y") || !num("w") || !num("h")) {
       error = "region \"" + name + "\" needs numbers x, y, w, h";

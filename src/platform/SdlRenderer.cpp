@@ -185,7 +185,34 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
     }
     return;
   }
-  // Rotated, skewed or shaded: two triangles with a colour per corner.
+  // Rotated (or mirrored and rotated) images: a rotated copy. The software renderer's
+  // triangles also crash on textured vertices outside the target, so there a skewed image
+  // is drawn as the rotated rectangle of the same area.
+  if (tex && q.uniformColor) {
+    const double e1x = q.corners[1].x - q.corners[0].x, e1y = q.corners[1].y - q.corners[0].y;
+    const double e2x = q.corners[2].x - q.corners[0].x, e2y = q.corners[2].y - q.corners[0].y;
+    const double len1 = std::hypot(e1x, e1y), len2 = std::hypot(e2x, e2y);
+    const double cross = e1x * e2y - e1y * e2x;
+    const bool rectangle = std::fabs(e1x * e2x + e1y * e2y) <= 1e-6 * len1 * len2 + 1e-9;
+    if (len1 > 0 && len2 > 0 && (rectangle || _software)) {
+      const double w = len1, h = std::fabs(cross) / len1;
+      const double cx = (q.corners[0].x + q.corners[3].x) / 2, cy = (q.corners[0].y + q.corners[3].y) / 2;
+      const SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
+                          static_cast<float>(h)};
+      const SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+                         static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
+      const SDL_Color c = colorOf(q.colors[0], q.alpha);
+      SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(tex->texture, c.a);
+      SDL_SetTextureBlendMode(tex->texture, blend);
+      SDL_SetTextureScaleMode(tex->texture, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      const double degrees = std::atan2(e1y, e1x) * 180.0 / 3.14159265358979323846;
+      SDL_RenderCopyExF(_renderer, tex->texture, &src, &dst, degrees, nullptr,
+                        cross < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      return;
+    }
+  }
+  // Shaded or skewed: two triangles with a colour per corner.
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     v[i].position = {static_cast<float>(q.corners[i].x), static_cast<float>(q.corners[i].y)};

@@ -183,6 +183,42 @@ TEST(HeadlessDrawing, TintsGradientsRotationAndOpacity) {
   expectColor(f, 70, 70, {0, 0, 0});
 }
 
+TEST(HeadlessDrawing, RotatedImagesDrawEvenWhenTheyLeaveTheSurface) {
+  // An orange picture with a blue top-left corner, shown turned a quarter left over the
+  // whole stage (a portrait splash on a landscape screen), then partly off the surface.
+  Bitmap pixels(64, 96);
+  pixels.fill(200, 100, 50, 255);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* p = pixels.at(x, y);
+      p[0] = p[1] = 0;
+      p[2] = 255;
+    }
+  const double QUARTER = 3.14159265358979323846 / 2;
+  struct Case {
+    const char* what;
+    double rotation, x, y, w, h;
+    Point blue, orange;
+  };
+  const Case cases[] = {
+      {"whole stage", -QUARTER, 0, 80, 80, 120, {3, 77}, {60, 40}},
+      {"mirrored", QUARTER, 120, 0, 80, 120, {117, 3}, {60, 40}},
+      {"hanging off the top left", 0.3, -30, -50, 80, 120, {0, 0}, {10, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessBackend backend(120, 80);
+    Engine engine(backend);
+    auto* img = engine.stage().add(std::make_unique<Image>(TextureRegion::whole(engine.graphics().createTexture(pixels, 1))));
+    img->setSize(c.w, c.h);
+    img->setRotation(c.rotation);
+    img->setPosition(c.x, c.y);
+    const Bitmap f = frameOf(engine);
+    if (c.blue.x > 0) expectColor(f, int(c.blue.x), int(c.blue.y), {0, 0, 255}, 10);
+    expectColor(f, int(c.orange.x), int(c.orange.y), {200, 100, 50}, 10);
+  }
+}
+
 TEST(HeadlessDrawing, NineSliceKeepsCornersAndStretchesTheMiddle) {
   // A 30x30 frame: a 10 px red border around a blue centre.
   Bitmap pixels(30, 30);
