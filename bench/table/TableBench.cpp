@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+// CPU cost of the play screen's frames at 960 x 640, drawn in software: a frame of the
+// animated deal from the stock, a whole deal, a frame of a 13-card drag, and one second
+// of an idle table whose clock runs.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "cards/CardGroupView.h"
+#include "cards/CardView.h"
+#include "engine/AssetManager.h"
+#include "engine/Engine.h"
+#include "game/GameState.h"
+#include "persistence/LocalStorage.h"
+#include "persistence/SaveGameManager.h"
+#include "persistence/StatisticsManager.h"
+#include "persistence/StoreDatabase.h"
+#include "persistence/UserPreferences.h"
+#include "platform/HeadlessBackend.h"
+#include "shell/SingletonContainer.h"
+#include "shell/ViewContext.h"
+#include "table/DragCardController.h"
+#include "table/GameTableMediator.h"
+#include "table/GameTableView.h"
+#include "table/SoundEffectsController.h"
+#include "table/TableAutomation.h"
+
+namespace {
+
+using namespace spider;
+constexpr double TICK = 1.0 / 60.0;
+
+struct Screen {
+  Screen()
+      : backend(960, 640),
+        engine(backend),
+        assets(engine, SPIDER_BENCH_ASSET_DIR, 1),
+        views(engine, &assets, "en"),
+        container(engine.bus(), engine.stage(), engine.stage()),
+        storage(database),
+        saver(storage),
+        statistics(storage),
+        preferences(storage),
+        sound(engine.audio()),
+        drag(state, engine.juggler(), engine.bus()) {
+    assets.setAtlasFilter({"cards", "table", "background", "backgrounds"});
+    assets.enqueue("textures");
+    assets.loadQueueNow();
+    table::GameTableServices s(engine, state, saver, statistics, preferences, sound, drag);
+    mediator = std::make_unique<table::GameTableMediator>(std::move(s), &container);
+  }
+  void show(std::uint64_t seed) {
+    state.setRandomSeed(seed);
+    state.newGame(game::GameState::TYPE_EASY);
+    view = engine.stage().add(std::make_unique<table::GameTableView>(views));
+    run(2.5);
+  }
+  void frame() {
+    backend.advance(TICK);
+    engine.advanceFrame(TICK);
+  }
+  void run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / TICK + 0.5); ++i) frame();
+  }
+  void touch(engine::TouchPhase phase, cards::Point p) { engine.onTouch(7, phase, p.x, p.y); }
+
+  platform::HeadlessBackend backend;
+  engine::Engine engine;
+  engine::AssetManager assets;
+  shell::ViewContext views;
+  shell::SingletonContainer container;
+  persistence::StoreDatabase database;
+  persistence::LocalStorage storage;
+  persistence::SaveGameManager saver;
+  persistence::StatisticsManager statistics;
+  persistence::UserPreferences preferences;
+  game::GameState state;
+  table::SoundEffectsController sound;
+  table::DragCardController drag;
+  std::unique_ptr<table::GameTableMediator> mediator;
+  table::GameTableView* view = nullptr;
+};
+
+// One frame while ten dealt cards fly (the deal lasts about 1.4 s at normal speed).
+void BM_DealFrame(benchmark::State& st) {
+  Screen s;
+  s.show(1);
+  int frames = 0;
+  for (auto _ : st) {
+    if (frames == 0) {
+      st.PauseTiming();
+      if (s.state.stockCards().empty()) {
+        s.engine.stage().removeChild(s.view);
+        s.show(1);
+      }
+      const cards::Point p = table::TableAutomation::stockPoint(*s.view);
+      s.touch(engine::TouchPhase::Began, p);
+      s.touch(engine::TouchPhase::Ended, p);
+      st.ResumeTiming();
+    }
+    s.frame();
+    frames = (frames + 1) % 60;
+  }
+}
+BENCHMARK(BM_DealFrame);
+
+// A whole animated deal: the tap and every frame until the cards rest.
+void BM_WholeDeal(benchmark::State& st) {
+  Screen s;
+  s.show(2);
+  for (auto _ : st) {
+    if (s.state.stockCards().empty()) {
+      st.PauseTiming();
+      s.engine.stage().removeChild(s.view);
+      s.show(2);
+      st.ResumeTiming();
+    }
+    const cards::Point p = table::TableAutomation::stockPoint(*s.view);
+    s.touch(engine::TouchPhase::Began, p);
+    s.touch(engine::TouchPhase::Ended, p);
+    s.run(1.4);
+  }
+}
+BENCHMARK(BM_WholeDeal)->Unit(benchmark::kMillisecond);
+
+// One frame of a drag of a 13-card run following the finger.
+void BM_Drag13Frame(benchmark::State& st) {
+  Screen s;
+  s.show(3);
+  // Build a run of 13 face-up cards on column 0.
+  game::Column& c = *s.state.columns()[0];
+  std::vector<game::Card*> run;
+  for (std::uint32_t v = 13; v >= 1; --v)
+    for (game::Card* card : s.state.deckOfCards())
+      if (card->value() == v && std::find(run.begin(), run.end(), card) == run.end()) {
+        run.push_back(card);
+        break;
+      }
+  for (game::Column* col : s.state.columns()) {
+    auto cards = col->cards();
+    cards.erase(std::remove_if(cards.begin(), cards.end(),
+                               [&](game::Card* k) { return std::find(run.begin(), run.end(), k) != run.end(); }),
+                cards.end());
+    col->setCards(cards);
+  }
+  auto& stock = s.state.mutableStockCards();
+  stock.erase(std::remove_if(stock.begin(), stock.end(),
+                             [&](game::Card* k) { return std::find(run.begin(), run.end(), k) != run.end(); }),
+              stock.end());
+  for (game::Card* k : run) k->setIsFaceUp(true);
+  auto bottom = c.cards();
+  bottom.insert(bottom.end(), run.begin(), run.end());
+  c.setCards(bottom);
+  s.engine.stage().removeChild(s.view);
+  s.view = s.engine.stage().add(std::make_unique<table::GameTableView>(s.views));
+  s.run(2.5);
+  const cards::Point from = *table::TableAutomation::cardPoint(*s.view, 0, bottom.size() - 13);
+  s.touch(engine::TouchPhase::Began, from);
+  s.touch(engine::TouchPhase::Moved, {from.x + 60, from.y + 10});
+  if (!s.drag.isDragModeOn()) st.SkipWithError("the run did not start a drag");
+  double dx = 0;
+  for (auto _ : st) {
+    dx = dx > 300 ? 0 : dx + 3;
+    s.touch(engine::TouchPhase::Moved, {from.x + 60 + dx, from.y + 10 + dx / 3});
+    s.frame();
+  }
+  st.counters["dragged"] = static_cast<double>(s.drag.draggedViews().size());
+}
+BENCHMARK(BM_Drag13Frame);
+
+// One second of an idle table: the clock ticks once, so one small redraw.
+void BM_IdleSecond(benchmark::State& st) {
+  Screen s;
+  s.show(4);
+  const auto drawnBefore = s.engine.framesDrawn();
+  std::int64_t seconds = 0;
+  for (auto _ : st) {
+    s.run(1);
+    ++seconds;
+  }
+  st.counters["drawsPerSecond"] = static_cast<double>(s.engine.framesDrawn() - drawnBefore) / static_cast<double>(seconds);
+}
+BENCHMARK(BM_IdleSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
