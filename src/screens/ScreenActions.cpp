@@ -55,6 +55,9 @@ bool ScreenActions::popupOnScreen() const {
 void ScreenActions::beginNewGame(std::int32_t gameType) {
   _c.gameState.newGame(gameType);
   _c.statistics.incrementGameStarted(_c.gameState);
+  // Saved at once: a player who leaves before the first move finds this deal again,
+  // not the game it replaced.
+  _c.saveGame.saveGameState(_c.gameState);
 }
 
 void ScreenActions::matchStartAd() {

@@ -43,7 +43,7 @@ class ScreenActions {
   bool menuOnScreen() const { return _c.navigation.isThereAMenuOnScreen(); }
 
   // --- games ---
-  // A new deal of the type, counted in the statistics.
+  // A new deal of the type, counted in the statistics and saved.
   void beginNewGame(std::int32_t gameType);
   // Before entering a game: the "match_start" ad, except on the installation's very first
   // match, which only clears the flag.

@@ -36,8 +36,11 @@ TEST_P(NewGameButtons, DealCountAndEnterTheGame) {
   EXPECT_EQ(f.analytics.screens.back(), c.mode);
   EXPECT_TRUE(f.interstitials.empty()) << "the very first match shows no ad";
   EXPECT_FALSE(f.prefs->firstMatchStart);
-  // The stored flag survives a restart.
+  // The stored flag survives a restart, and so does the deal before its first move.
   EXPECT_FALSE(persistence::UserPreferences(*f.storage).firstMatchStart);
+  auto saved = f.saver->savedGameRecord();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->type, c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, NewGameButtons,
