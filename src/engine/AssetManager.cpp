@@ -137,9 +137,11 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
   std::shared_ptr<Texture> texture;
   if (loadScaled(backend, imagePath, from, to, pixels, error)) {
     std::string rangeError;
-    // Regions are checked against the image as drawn (before resizing).
-    if (!parseAtlas(file.data, rangeError, static_cast<int>(std::lround(pixels.width / k)),
-                    static_cast<int>(std::lround(pixels.height / k)))) {
+    // Regions are checked against the image as drawn (before resizing), allowing for the
+    // pixel the resize may have rounded away.
+    const int drawnW = k == 1 ? pixels.width : static_cast<int>(std::ceil((pixels.width + 1) / k));
+    const int drawnH = k == 1 ? pixels.height : static_cast<int>(std::ceil((pixels.height + 1) / k));
+    if (!parseAtlas(file.data, rangeError, drawnW, drawnH)) {
       spider::trace("assets: atlas " + jsonPath + ": " + rangeError);
     } else {
       texture = _engine.graphics().createTexture(pixels, k == 1 ? from : to,
@@ -154,7 +156,12 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
   for (const auto& [name, rect] : info->regions) {
     if (_regions.count(name)) spider::trace("assets: region " + name + " appears in two atlases; the later wins");
     if (texture) {
-      _regions[name] = {texture, scaled(rect, k), name};
+      TextureRegion region{texture, scaled(rect, k), name};
+      if (k != 1) {
+        region.pointWidth = rect.width / from;
+        region.pointHeight = rect.height / from;
+      }
+      _regions[name] = region;
     } else {
       // The art is broken: a stand-in of the size the description promises.
       _regions[name] = _engine.graphics().placeholder(rect.width / from, rect.height / from, to, name);

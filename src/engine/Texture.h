@@ -47,10 +47,13 @@ struct TextureRegion {
   std::shared_ptr<Texture> texture;
   Rect frame;  // texture pixels
   std::string name;
+  // The size the art was drawn at, when resizing the pixels rounded it (else 0): images
+  // keep exactly the size their name promises (a card is 88 x 114 at any scale).
+  double pointWidth = 0, pointHeight = 0;
 
   bool isValid() const { return texture != nullptr; }
-  double width() const { return texture ? frame.width / texture->scale() : 0; }
-  double height() const { return texture ? frame.height / texture->scale() : 0; }
+  double width() const { return pointWidth > 0 ? pointWidth : (texture ? frame.width / texture->scale() : 0); }
+  double height() const { return pointHeight > 0 ? pointHeight : (texture ? frame.height / texture->scale() : 0); }
   static TextureRegion whole(std::shared_ptr<Texture> texture, std::string name = {});
 };
 

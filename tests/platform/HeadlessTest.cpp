@@ -112,6 +112,26 @@ TEST(HeadlessAssets, AtlasRegionsAreFoundByNameAtEitherScale) {
   }
 }
 
+TEST(HeadlessAssets, ResizedArtKeepsItsSizeInStageUnits) {
+  TempDir dir;
+  writeFixtureAtlas(dir.path);
+  for (double scale : {1.2729, 1.5, 0.8}) {
+    SCOPED_TRACE(scale);
+    HeadlessBackend backend(100, 50);
+    Engine engine(backend);
+    AssetManager assets(engine, dir.path.string(), scale);
+    assets.enqueue("textures");
+    assets.loadQueueNow();
+    const TextureRegion blue = assets.getTexture("blue_box");
+    EXPECT_DOUBLE_EQ(blue.width(), 10);
+    EXPECT_DOUBLE_EQ(blue.height(), 10);
+    EXPECT_DOUBLE_EQ(blue.texture->scale(), scale);
+    EXPECT_NEAR(blue.frame.width, 10 * scale, 1);  // pixels at the kept scale
+    Image img(blue);
+    EXPECT_DOUBLE_EQ(img.imageWidth(), 10);
+  }
+}
+
 TEST(HeadlessAssets, StreamedScaledDecodeMatchesDecodeThenResize) {
   TempDir dir;
   Bitmap b(64, 48);
