@@ -2,9 +2,14 @@
 // Desktop stand-ins for push, OS version and address opening.
 #include "native/DesktopDevice.h"
 
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
+#include <vector>
+
+extern char** environ;
 
 #include "base/Trace.h"
 
@@ -51,6 +56,22 @@ bool DesktopUrlOpener::isSafeUrl(const std::string& url) {
   if (!schemeOk || url.size() > 2048) return false;
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+bool DesktopUrlOpener::launchSystemBrowser(const std::string& url) {
+  static std::vector<pid_t> running;
+  for (auto it = running.begin(); it != running.end();) {
+    int status = 0;
+    it = waitpid(*it, &status, WNOHANG) == 0 ? it + 1 : running.erase(it);
+  }
+  if (!isSafeUrl(url)) return false;
+  // The address is one argument of its own: nothing in it is ever read by a shell.
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) return false;
+  running.push_back(pid);
   return true;
 }
 

@@ -43,6 +43,9 @@ class DesktopUrlOpener : public UrlOpener {
 
   // True for an address with an allowed scheme and no blanks or control characters.
   static bool isSafeUrl(const std::string& url);
+  // Starts the desktop's opener ("xdg-open URL", no shell) without waiting for it;
+  // false when it could not be started. Finished openers are reaped on later calls.
+  static bool launchSystemBrowser(const std::string& url);
 
  private:
   Launcher _launcher;

@@ -26,8 +26,10 @@ int runGame(const AppOptions& options, AppContext& context) {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count() / 86400;
   };
-  // Clipboard and browser belong to the window; the desktop stand-ins report their
-  // absence honestly until the platform offers them.
+  // A window opens web addresses in the desktop's browser; headless runs (tests,
+  // automation) never start other programs. There is no clipboard bridge yet, so shares
+  // report that they could not be made.
+  if (!options.headless) environment.browser = native::DesktopUrlOpener::launchSystemBrowser;
   environment.simulatedIOS = options.device == "iphone" || options.device == "ipad";
 
   shell::MainOptions mainOptions;

@@ -152,6 +152,9 @@ TEST(DeviceStandIns, PushIsRefusedAndAddressesAreChecked) {
     EXPECT_EQ(headless.open(c.url).opened, c.headless) << c.url;
   }
   EXPECT_EQ(launched.size(), 2u);
+  // The system opener is never started for an address that fails the check.
+  EXPECT_FALSE(DesktopUrlOpener::launchSystemBrowser("https://exa mple.test"));
+  EXPECT_FALSE(DesktopUrlOpener::launchSystemBrowser("-h"));
 }
 
 TEST(DeviceStandIns, OsVersionOnlyOnSimulatedIos) {
