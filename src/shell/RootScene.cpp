@@ -36,6 +36,8 @@ engine::Bitmap RootScene::turnQuarterBack(const engine::Bitmap& portrait) {
 }
 
 void RootScene::placeTurnedPicture(engine::Image& image, double stageWidth, double stageHeight) {
+  // Opaque and under everything: drawn without blending, which is cheaper every frame.
+  image.setBlendMode(engine::BlendMode::None);
   image.setPosition(0, 0);
   image.setSize(stageWidth, stageHeight);
 }
