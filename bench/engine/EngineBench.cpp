@@ -83,6 +83,23 @@ void BM_DemoTableBlitFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoTableBlitFloor)->Unit(benchmark::kMicrosecond);
 
+// A frame of the animated demo (runs moving between columns) with the engine's partial
+// redraws; `full` counts frames that had to redraw the whole table.
+void BM_DemoAnimatedFrame(benchmark::State& state) {
+  platform::HeadlessBackend backend(W, H);
+  engine::Engine engine(backend);
+  app::DemoTable demo(engine, SPIDER_ASSETS);
+  demo.startAnimation();
+  double pixels = 0;
+  for (auto _ : state) {
+    backend.advance(FRAME);
+    engine.advanceFrame(FRAME);
+    pixels += engine.lastRedrawnPixels();
+  }
+  state.counters["redrawnShare"] = pixels / state.iterations() / (double(W) * H);
+}
+BENCHMARK(BM_DemoAnimatedFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_Tweens104OneFrame(benchmark::State& state) {
   engine::Juggler juggler;
   std::vector<std::unique_ptr<engine::Image>> cards;
@@ -134,6 +151,9 @@ int main(int argc, char** argv) {
     std::printf("ratio display list / blit floor: %.3f (limit %.1f)\n", ratio, RATIO_LIMIT);
     if (ratio > RATIO_LIMIT) code = 1;
   }
+  if (ns.count("BM_DemoAnimatedFrame") && ns.count("BM_DemoTableDisplayList"))
+    std::printf("animated demo frame with partial redraws: %.2f ms (a whole redraw: %.2f ms)\n",
+                ns.at("BM_DemoAnimatedFrame") / 1e6, ns.at("BM_DemoTableDisplayList") / 1e6);
   if (ns.count("BM_Tweens104OneFrame")) {
     const double share = ns.at("BM_Tweens104OneFrame") / TWEEN_BUDGET_NS;
     std::printf("104 tweens, one frame: %.1f us = %.4f of 1 ms\n", ns.at("BM_Tweens104OneFrame") / 1e3, share);

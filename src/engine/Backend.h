@@ -46,6 +46,11 @@ class Renderer {
   virtual void beginFrame(Color clear) = 0;
   virtual void draw(const DrawQuad& quad) = 0;
   virtual void endFrame() = 0;
+  // True when the pixels of the last frame are still there at the next beginFrame (an
+  // offscreen surface, a software window): the engine then redraws only what changed.
+  virtual bool keepsFrame() const { return false; }
+  // Limits clearing and drawing to a rectangle of output pixels; null lifts the limit.
+  virtual void setClip(const Rect* pixels) { (void)pixels; }
   // Asks the renderer to keep a copy of the next finished frame (a window's buffer is
   // gone once shown); offscreen renderers always have it.
   virtual void keepNextFrame() {}

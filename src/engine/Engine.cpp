@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/Trace.h"
@@ -73,19 +74,137 @@ void Engine::advanceFrame(double seconds) {
 
   if (_running) {
     _stage->dispatchEventWith(events::ENTER_FRAME);
-    if (_stage->needsRedraw()) renderNow();
+    if (_stage->needsRedraw()) renderFrame(false);
   }
 }
 
-void Engine::renderNow() {
+void Engine::renderNow() { renderFrame(true); }
+
+namespace {
+
+// Collects a frame's draws instead of drawing them.
+class DrawList : public Renderer {
+ public:
+  explicit DrawList(std::vector<DrawQuad>& out) : _out(out) {}
+  std::unique_ptr<NativeTexture> createTexture(const Bitmap&) override { return nullptr; }
+  bool updateTexture(NativeTexture&, const Bitmap&) override { return false; }
+  void beginFrame(Color) override {}
+  void draw(const DrawQuad& q) override { _out.push_back(q); }
+  void endFrame() override {}
+  bool readFrame(Bitmap&) override { return false; }
+
+ private:
+  std::vector<DrawQuad>& _out;
+};
+
+bool sameDraw(const DrawQuad& a, const DrawQuad& b) {
+  if (a.texture != b.texture || a.alpha != b.alpha || a.blend != b.blend || a.smoothing != b.smoothing) return false;
+  if (a.source.x != b.source.x || a.source.y != b.source.y || a.source.width != b.source.width ||
+      a.source.height != b.source.height)
+    return false;
+  for (int i = 0; i < 4; ++i)
+    if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y || a.colors[i] != b.colors[i]) return false;
+  return true;
+}
+
+// Pixels a draw may touch: its corners' box, grown for filtering and rounding.
+Rect footprint(const DrawQuad& q) {
+  double l = q.corners[0].x, t = q.corners[0].y, r = l, b = t;
+  for (const Point& p : q.corners) {
+    l = std::min(l, p.x);
+    t = std::min(t, p.y);
+    r = std::max(r, p.x);
+    b = std::max(b, p.y);
+  }
+  l = std::floor(l) - 2;
+  t = std::floor(t) - 2;
+  return {l, t, std::ceil(r) + 2 - l, std::ceil(b) + 2 - t};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// A few separate damaged areas, merged when they touch or when there are too many.
+void addDamage(std::vector<Rect>& areas, Rect r) {
+  constexpr std::size_t MAX_AREAS = 4;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (auto it = areas.begin(); it != areas.end(); ++it)
+      if (overlaps(*it, r)) {
+        r = r.united(*it);
+        areas.erase(it);
+        merged = true;
+        break;
+      }
+  }
+  areas.push_back(r);
+  while (areas.size() > MAX_AREAS) {
+    const Rect last = areas.back();
+    areas.pop_back();
+    areas.back() = areas.back().united(last);
+  }
+}
+
+}  // namespace
+
+void Engine::renderFrame(bool full) {
   Renderer& r = _backend.renderer();
-  r.beginFrame(_stage->color());
-  RenderContext ctx{r};
+  std::vector<DrawQuad> draws;
+  draws.reserve(_drawn.size() + 8);
+  DrawList list(draws);
+  RenderContext ctx{list};
   const double s = _backend.contentScale();
   _stage->render(ctx, Matrix::scaling(s, s), 1.0);
-  r.endFrame();
   _stage->clearNeedsRedraw();
   _lastDrawCalls = ctx.drawCalls;
+
+  const Size stage = _backend.stageSize();
+  const Rect surface{0, 0, std::ceil(stage.width * s), std::ceil(stage.height * s)};
+  full = full || _forceFull || !_partial || !r.keepsFrame() || _drawnColor != _stage->color();
+  std::vector<Rect> damage;
+  if (!full) {
+    const std::size_t n = std::max(draws.size(), _drawn.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool inNew = i < draws.size(), inOld = i < _drawn.size();
+      if (inNew && inOld && sameDraw(draws[i], _drawn[i])) continue;
+      if (inNew) addDamage(damage, footprint(draws[i]));
+      if (inOld) addDamage(damage, footprint(_drawn[i]));
+    }
+    if (damage.empty()) {  // changed nothing visible
+      _drawn = std::move(draws);
+      return;
+    }
+  }
+  if (full) damage = {surface};
+  _lastRedrawn = 0;
+  if (!full) r.setClip(&damage.front());
+  r.beginFrame(_stage->color());  // clears the clip (the whole surface when full)
+  for (std::size_t k = 0; k < damage.size(); ++k) {
+    Rect area = damage[k];
+    const double l = std::max(area.x, 0.0), t = std::max(area.y, 0.0);
+    area = {l, t, std::min(area.right(), surface.right()) - l, std::min(area.bottom(), surface.bottom()) - t};
+    if (area.width <= 0 || area.height <= 0) continue;
+    _lastRedrawn += area.width * area.height;
+    if (!full) r.setClip(&area);
+    if (!full) {
+      DrawQuad clear;
+      for (Color& c : clear.colors) c = _stage->color();
+      clear.blend = BlendMode::None;
+      clear.corners[0] = {area.x, area.y};
+      clear.corners[1] = {area.right(), area.y};
+      clear.corners[2] = {area.x, area.bottom()};
+      clear.corners[3] = {area.right(), area.bottom()};
+      r.draw(clear);
+    }
+    for (const DrawQuad& q : draws)
+      if (full || overlaps(footprint(q), area)) r.draw(q);
+  }
+  if (!full) r.setClip(nullptr);
+  r.endFrame();
+  _drawn = std::move(draws);
+  _drawnColor = _stage->color();
+  _forceFull = false;
   ++_framesDrawn;
 }
 
@@ -104,12 +223,14 @@ void Engine::onDeactivate() { _app.dispatchEventWith(events::DEACTIVATE); }
 
 void Engine::onResize(double w, double h, double) {
   _stage->setSize(w, h);
+  _forceFull = true;
   requestRedraw();
 }
 
 void Engine::onTexturesLost() {
   spider::trace("graphics: renderer lost its textures, restoring");
   _graphics->restoreAll();
+  _forceFull = true;
   requestRedraw();
 }
 

@@ -50,8 +50,13 @@ class Engine : public InputSink {
   // One frame of `seconds`: input, timers, juggler, file completions, frame tasks,
   // "enterFrame", then a draw if anything changed.
   void advanceFrame(double seconds);
-  // Draws now, changed or not (screenshots).
+  // Draws the whole frame now, changed or not (screenshots).
   void renderNow();
+  // Redraws only the areas whose draws changed since the last frame, when the renderer
+  // keeps its pixels (on by default); off = every frame is drawn whole.
+  void setPartialRedraw(bool on) { _partial = on; }
+  // Output pixels drawn by the last frame (the whole surface for a full frame).
+  double lastRedrawnPixels() const { return _lastRedrawn; }
   // Seconds the engine clock has advanced.
   double time() const { return _time; }
   std::uint64_t framesDrawn() const { return _framesDrawn; }
@@ -77,7 +82,10 @@ class Engine : public InputSink {
   void onResize(double stageWidth, double stageHeight, double contentScale) override;
   void onTexturesLost() override;
   void onQuit() override { _quit = true; }
-  void onExposed() override { requestRedraw(); }
+  void onExposed() override {
+    _forceFull = true;
+    requestRedraw();
+  }
 
  private:
   struct PendingRead {
@@ -100,6 +108,12 @@ class Engine : public InputSink {
   std::uint64_t _frame = 0;
   std::uint64_t _framesDrawn = 0;
   int _lastDrawCalls = 0;
+  void renderFrame(bool full);
+  std::vector<DrawQuad> _drawn;  // the last frame's draws, in order
+  bool _partial = true;
+  bool _forceFull = true;
+  Color _drawnColor = 0;
+  double _lastRedrawn = 0;
   double _time = 0;
   bool _running = true;
   bool _quit = false;

@@ -131,7 +131,25 @@ bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bi
 void SdlRenderer::beginFrame(engine::Color clear) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, engine::red(clear), engine::green(clear), engine::blue(clear), 255);
-  SDL_RenderClear(_renderer);
+  if (_clipped) {
+    // Clearing the whole target would ignore the clip: fill only the redrawn area.
+    SDL_Rect r;
+    SDL_RenderGetClipRect(_renderer, &r);
+    SDL_RenderFillRect(_renderer, &r);
+  } else {
+    SDL_RenderClear(_renderer);
+  }
+}
+
+void SdlRenderer::setClip(const engine::Rect* p) {
+  _clipped = p != nullptr;
+  if (!p) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  const int l = static_cast<int>(std::floor(p->x)), t = static_cast<int>(std::floor(p->y));
+  const SDL_Rect r{l, t, static_cast<int>(std::ceil(p->right())) - l, static_cast<int>(std::ceil(p->bottom())) - t};
+  SDL_RenderSetClipRect(_renderer, &r);
 }
 
 void SdlRenderer::draw(const engine::DrawQuad& q) {

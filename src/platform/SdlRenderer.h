@@ -25,6 +25,8 @@ class SdlRenderer : public engine::Renderer {
   void beginFrame(engine::Color clear) override;
   void draw(const engine::DrawQuad& quad) override;
   void endFrame() override;
+  bool keepsFrame() const override { return _offscreen != nullptr || _software; }
+  void setClip(const engine::Rect* pixels) override;
   void keepNextFrame() override { _keep = true; }
   bool readFrame(engine::Bitmap& out) override;
 
@@ -36,6 +38,7 @@ class SdlRenderer : public engine::Renderer {
   SDL_Renderer* _renderer;
   SDL_Surface* _offscreen;
   bool _software = false;
+  bool _clipped = false;
   bool _keep = false;
   engine::Bitmap _kept;
 };

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Demo.h"
+
+#include <algorithm>
+#include <cstdlib>
 #include "platform/HeadlessBackend.h"
 #include "platform/Loop.h"
 
@@ -33,6 +36,28 @@ TEST(DemoTable, IdleTableDrawsNoFramesOverIdleSeconds) {
   const auto settled = engine.framesDrawn();
   runHeadless(engine, backend, 5);
   EXPECT_EQ(engine.framesDrawn(), settled);
+}
+
+TEST(DemoTable, PartialRedrawsLeaveTheSameFrameAsAFullOne) {
+  HeadlessBackend backend(960, 640);
+  engine::Engine engine(backend);
+  app::DemoTable demo(engine, SPIDER_ASSETS);
+  demo.startAnimation();
+  double smallest = 1e18;
+  for (int i = 0; i < 150; ++i) {
+    runHeadless(engine, backend, 1.0 / 60);
+    if (engine.lastRedrawnPixels() > 0) smallest = std::min(smallest, engine.lastRedrawnPixels());
+  }
+  // Moving a few cards redraws far less than the table.
+  EXPECT_LT(smallest, 960.0 * 640 / 3);
+  engine::Bitmap partial, whole;
+  ASSERT_TRUE(backend.renderer().readFrame(partial));
+  engine.renderNow();
+  ASSERT_TRUE(backend.renderer().readFrame(whole));
+  ASSERT_EQ(partial.rgba.size(), whole.rgba.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < whole.rgba.size(); ++i) differ += std::abs(int(partial.rgba[i]) - int(whole.rgba[i])) > 2;
+  EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace
