@@ -17,6 +17,7 @@ struct Size {
   int width, height;
   bool tablet;
 };
+void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height << (s.tablet ? " tablet" : " phone"); }
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -26,21 +27,32 @@ bool inside(const engine::Rect& r, double w, double h) {
   return r.x >= -1 && r.y >= -1 && r.x + r.width <= w + 1 && r.y + r.height <= h + 1;
 }
 
-// Mean difference per channel, and the share of pixels that differ clearly.
+// Compared in blocks of 4 x 4 pixels, so that resampling rounding (a card edge a pixel
+// over between builds) does not count, while a card out of place or a wrong colour does:
+// the mean difference per channel, and the share of blocks that differ clearly.
 std::pair<double, double> difference(const engine::Bitmap& a, const engine::Bitmap& b) {
+  constexpr int BLOCK = 4;
   double sum = 0;
-  std::size_t clear = 0;
-  const std::size_t pixels = a.rgba.size() / 4;
-  for (std::size_t i = 0; i < pixels; ++i) {
-    int worst = 0;
-    for (int c = 0; c < 3; ++c) {
-      const int d = std::abs(int(a.rgba[i * 4 + c]) - int(b.rgba[i * 4 + c]));
-      sum += d;
-      worst = std::max(worst, d);
+  std::size_t clear = 0, blocks = 0;
+  for (int by = 0; by + BLOCK <= a.height; by += BLOCK) {
+    for (int bx = 0; bx + BLOCK <= a.width; bx += BLOCK) {
+      double worst = 0;
+      for (int c = 0; c < 3; ++c) {
+        double sa = 0, sb = 0;
+        for (int y = by; y < by + BLOCK; ++y)
+          for (int x = bx; x < bx + BLOCK; ++x) {
+            sa += a.at(x, y)[c];
+            sb += b.at(x, y)[c];
+          }
+        const double d = std::abs(sa - sb) / (BLOCK * BLOCK);
+        sum += d;
+        worst = std::max(worst, d);
+      }
+      if (worst > 24) ++clear;
+      ++blocks;
     }
-    if (worst > 48) ++clear;
   }
-  return {sum / (3.0 * static_cast<double>(pixels)), static_cast<double>(clear) / static_cast<double>(pixels)};
+  return {sum / (3.0 * static_cast<double>(blocks)), static_cast<double>(clear) / static_cast<double>(blocks)};
 }
 
 class TableShots : public ::testing::TestWithParam<Size> {};
