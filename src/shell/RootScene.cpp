@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "base/Trace.h"
 
@@ -23,15 +22,17 @@ engine::Bitmap RootScene::turnQuarterBack(const engine::Bitmap& portrait) {
   if (portrait.isEmpty()) return turned;
   // Whole pixels at a time, in tiles, so reads and writes both stay in the cache: this
   // runs before the first frame.
-  std::vector<std::uint32_t> from(std::size_t(w) * h), to(std::size_t(w) * h);
-  std::memcpy(from.data(), portrait.rgba.data(), from.size() * 4);
-  constexpr int TILE = 32;
+  const std::uint8_t* from = portrait.rgba.data();
+  std::uint8_t* to = turned.rgba.data();
+  constexpr int TILE = 64;
   for (int ty = 0; ty < h; ty += TILE)
-    for (int tx = 0; tx < w; tx += TILE)
-      for (int y = ty; y < std::min(ty + TILE, h); ++y)
-        for (int x = tx; x < std::min(tx + TILE, w); ++x)
-          to[std::size_t(w - 1 - x) * h + y] = from[std::size_t(y) * w + x];
-  std::memcpy(turned.rgba.data(), to.data(), to.size() * 4);
+    for (int tx = 0; tx < w; tx += TILE) {
+      const int yEnd = std::min(ty + TILE, h), xEnd = std::min(tx + TILE, w);
+      for (int x = tx; x < xEnd; ++x) {
+        std::uint8_t* row = to + std::size_t(w - 1 - x) * h * 4;
+        for (int y = ty; y < yEnd; ++y) std::memcpy(row + std::size_t(y) * 4, from + (std::size_t(y) * w + x) * 4, 4);
+      }
+    }
   return turned;
 }
 
