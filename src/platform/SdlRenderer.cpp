@@ -15,25 +15,10 @@ namespace {
 class SdlTexture : public engine::NativeTexture {
  public:
   SdlTexture(SDL_Texture* t, int w, int h) : texture(t), width(w), height(h) {}
-  ~SdlTexture() override {
-    dropStretched();
-    SDL_DestroyTexture(texture);
-  }
-  void dropStretched() {
-    if (stretched) SDL_DestroyTexture(stretched);
-    stretched = nullptr;
-  }
+  ~SdlTexture() override { SDL_DestroyTexture(texture); }
   SDL_Texture* texture;
   int width, height;
-  // Software renderers only: this texture already stretched and tinted to the size it is
-  // drawn at opaquely (a table background), so each frame is a plain copy.
-  SDL_Texture* stretched = nullptr;
-  SDL_Rect stretchedSource{};
-  int stretchedW = 0, stretchedH = 0;
-  SDL_Color stretchedColor{};
 };
-
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 SDL_BlendMode blendOf(engine::BlendMode m) {
   switch (m) {
@@ -74,29 +59,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen) : _rend
   _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SDL_Texture* SdlRenderer::stretchedCopy(void* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& c) {
-  auto& t = *static_cast<SdlTexture*>(texture);
-  const int w = static_cast<int>(std::round(dst.w)), h = static_cast<int>(std::round(dst.h));
-  const bool same = t.stretched && sameRect(t.stretchedSource, src) && t.stretchedW == w && t.stretchedH == h &&
-                    t.stretchedColor.r == c.r && t.stretchedColor.g == c.g && t.stretchedColor.b == c.b;
-  if (same) return t.stretched;
-  t.dropStretched();
-  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
-  SDL_Texture* s = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!s) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-  SDL_SetRenderTarget(_renderer, s);
-  const SDL_Rect whole{0, 0, w, h};
-  SDL_RenderCopy(_renderer, t.texture, &src, &whole);
-  SDL_SetRenderTarget(_renderer, previous);
-  SDL_SetTextureBlendMode(s, SDL_BLENDMODE_NONE);
-  t.stretched = s;
-  t.stretchedSource = src;
-  t.stretchedW = w;
-  t.stretchedH = h;
-  t.stretchedColor = c;
-  return s;
-}
 SdlRenderer::~SdlRenderer() = default;
 
 std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::Bitmap& pixels) {
@@ -115,7 +77,6 @@ std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::
 bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bitmap& pixels) {
   auto& t = static_cast<SdlTexture&>(texture);
   if (pixels.width != t.width || pixels.height != t.height) return false;
-  t.dropStretched();
   // After a device reset the old texture object is gone with the device: make a new one.
   SDL_Texture* fresh = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
   if (!fresh || !uploadNative(fresh, pixels)) {
@@ -188,14 +149,6 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
     SDL_SetTextureAlphaMod(tex->texture, c.a);
     SDL_SetTextureBlendMode(tex->texture, blend);
     SDL_SetTextureScaleMode(tex->texture, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    if (_software && blend == SDL_BLENDMODE_NONE && flip == SDL_FLIP_NONE && c.a == 255 &&
-        (std::fabs(dst.w - src.w) >= 0.5f || std::fabs(dst.h - src.h) >= 0.5f)) {
-      if (SDL_Texture* s = stretchedCopy(const_cast<SdlTexture*>(tex), src, dst, c)) {
-        const SDL_FRect at{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
-        SDL_RenderCopyF(_renderer, s, nullptr, &at);
-        return;
-      }
-    }
     if (flip == SDL_FLIP_NONE) {
       SDL_RenderCopyF(_renderer, tex->texture, &src, &dst);
     } else {

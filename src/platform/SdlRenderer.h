@@ -7,10 +7,6 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Rect;
-struct SDL_FRect;
-struct SDL_Color;
 
 namespace spider::platform {
 
@@ -33,8 +29,6 @@ class SdlRenderer : public engine::Renderer {
   SDL_Renderer* sdl() const { return _renderer; }
 
  private:
-  SDL_Texture* stretchedCopy(void* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& color);
-
   SDL_Renderer* _renderer;
   SDL_Surface* _offscreen;
   bool _software = false;

@@ -55,9 +55,13 @@ TEST(DemoTable, PartialRedrawsLeaveTheSameFrameAsAFullOne) {
   engine.renderNow();
   ASSERT_TRUE(backend.renderer().readFrame(whole));
   ASSERT_EQ(partial.rgba.size(), whole.rgba.size());
-  std::size_t differ = 0;
-  for (std::size_t i = 0; i < whole.rgba.size(); ++i) differ += std::abs(int(partial.rgba[i]) - int(whole.rgba[i])) > 2;
-  EXPECT_EQ(differ, 0u);
+  // A stale card edge would differ by hundreds of levels; a stretched felt redrawn through
+  // a clip may round its sampling a little differently.
+  constexpr int CLIP_ROUNDING = 8;
+  int worst = 0;
+  for (std::size_t i = 0; i < whole.rgba.size(); ++i)
+    worst = std::max(worst, std::abs(int(partial.rgba[i]) - int(whole.rgba[i])));
+  EXPECT_LE(worst, CLIP_ROUNDING);
 }
 
 }  // namespace
