@@ -4,6 +4,7 @@
 // the single instances and shows the main menu.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@ struct MainOptions {
   std::string settingsFile;             // empty = built-in settings only
   std::string device;                   // simulated device name, or empty for the window
   int width = 960, height = 640, dpi = 160;
+  std::optional<std::uint64_t> seed;  // fixes the deal shuffles
 };
 
 class Main {

@@ -41,6 +41,7 @@ int runGame(const AppOptions& options, AppContext& context) {
   mainOptions.width = options.width;
   mainOptions.height = options.height;
   mainOptions.dpi = options.dpi;
+  if (options.seed) mainOptions.seed = *options.seed;
 
   auto game = std::make_unique<shell::Main>(engine, mainOptions, native::makeDesktopServices(environment));
   if (context.automation) {

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "base/Trace.h"
+#include "game/GameState.h"
+#include "persistence/SaveGameManager.h"
 #include "native/NativeServices.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Loop.h"
@@ -143,6 +145,18 @@ TEST(StartupTest, BrokenArtAndAMissingSoundStillReachATouchableMainMenu) {
   platform::runHeadless(run.engine, run.backend, 0.4);
   EXPECT_NE(run.main->screenJson().find("\"screen\": \"NewGameView\""), std::string::npos) << run.main->screenJson();
   fs::remove_all(root);
+}
+
+TEST(StartupTest, ASeedFixesTheDeal) {
+  auto deal = [](std::optional<std::uint64_t> seed) {
+    MainOptions o = options(SPIDER_TEST_ASSET_DIR, "");
+    o.seed = seed;
+    GameRun run(o);
+    run.main->gameState().newGame(2);
+    return persistence::SaveGameManager::gameStateText(run.main->gameState());
+  };
+  EXPECT_EQ(deal(7), deal(7));
+  EXPECT_NE(deal(7), deal(8));
 }
 
 TEST(StartupTest, TwiceTheContentScaleTakesTheDoubleArt) {
