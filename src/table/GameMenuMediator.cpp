@@ -46,6 +46,9 @@ void GameMenuMediator::onViewAdded(GameMenuView& view) {
   mapButton(view.btnHelp(), [this] { openMenu(shell::MenuManager::HELP); }, &view);
   mapButton(view.btnPreferences(), [this] { openMenu(shell::MenuManager::PREFERENCES); }, &view);
   mapListener(&_s.engine.stage(), engine::events::KEY_DOWN, [this](engine::Event& e) { onKey(e); }, &view);
+  mapListener(&_s.engine.stage(), engine::events::RESIZE, [this](engine::Event&) {
+    if (_view) _view->relayout();
+  }, &view);
 }
 
 void GameMenuMediator::onViewRemoved(GameMenuView& view) {

@@ -59,6 +59,14 @@ GameMenuView::GameMenuView(shell::ViewContext& context, std::function<std::strin
   (void)H;
 }
 
+void GameMenuView::relayout() {
+  context().viewConstructed();
+  const double W = stageWidth();
+  _clickableBkg->setSize(W, stageHeight());
+  _btnOpenMenu->setX(OPEN_BUTTON_RIGHT * W - _btnOpenMenu->width());
+  _bar->setX((W - _barBackground->width()) * 0.5);
+}
+
 GameMenuView::~GameMenuView() { context().engine().juggler().removeTweens(_bar); }
 
 engine::Button* GameMenuView::addBarButton(const std::string& name, const std::string& image, const std::string& key,

@@ -37,6 +37,9 @@ class GameMenuView : public shell::BaseView {
   GameMenuView(shell::ViewContext& context, std::function<std::string(const std::string&)> text = nullptr);
   ~GameMenuView() override;
 
+  // Places the menu button, the bar and the tap catcher for the stage's current size.
+  void relayout();
+
   void open();
   void close();
   bool isOpened() const { return _isOpened; }

@@ -97,6 +97,7 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
   view.onTouchCard = [this](CardView* c) { onTouchCard(c); };
   mapListener(&view, engine::events::TOUCH, [this](engine::Event& e) { onTouch(e); }, &view);
   mapListener(&_s.engine.stage(), engine::events::KEY_DOWN, [this](engine::Event& e) { onKey(e); }, &view);
+  mapListener(&_s.engine.stage(), engine::events::RESIZE, [this](engine::Event&) { onResize(); }, &view);
 
   _phase = Phase::Idle;
   startClock();
@@ -134,8 +135,10 @@ void GameTableMediator::onViewRemoved(GameTableView& view) {
   _phase = Phase::Hidden;
 }
 
-void GameTableMediator::buildTable() {
+void GameTableMediator::buildTable(bool animated) {
   GameTableView& view = *_view;
+  const double duration = view.animationDuration();
+  if (!animated) view.setAnimationDuration(0);
   CardModelViewManager& views = view.cardViews();
   views.init(_s.gameState.deckOfCards());
   // Every view starts on the stock, so the opening deal flies out of it.
@@ -145,7 +148,8 @@ void GameTableMediator::buildTable() {
   view.updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   syncViews(true);
   view.animateStock(false);
-  _s.sound.playCardMove();
+  view.setAnimationDuration(duration);
+  if (animated) _s.sound.playCardMove();
 }
 
 void GameTableMediator::setupBannerOverlay() {
@@ -158,6 +162,39 @@ void GameTableMediator::setupBannerOverlay() {
   // Tablets always make room; a phone too when its stock would lie under the banner.
   if (_s.isTablet || view.stockOverlapsOverlay()) view.adjustOverlayPosition();
   if (_s.setAdPosition) _s.setAdPosition(0, 0, BANNER_POSITION);
+}
+
+void GameTableMediator::onResize() {
+  if (!_view) return;
+  GameTableView& view = *_view;
+  trace("game table view mediator: table laid out again for " +
+        std::to_string(static_cast<int>(_s.engine.stage().stageWidth())) + "x" +
+        std::to_string(static_cast<int>(_s.engine.stage().stageHeight())));
+  _s.drag.clearDragSettings();
+  if (_phase == Phase::Dragging || _phase == Phase::AfterDrop) _phase = Phase::Idle;
+  engine::Juggler& j = _s.engine.juggler();
+  j.remove(_inputTimer);
+  _inputTimer = 0;
+  const bool runsWaiting = !_pending.empty();
+  j.remove(_pendingTimer);
+  _pendingTimer = 0;
+  _highlighted.clear();
+  disarm();
+  view.rebuild();
+  view.updateAnimationDuration(_s.preferences.speedId);
+  view.updateTableBackground(_s.preferences.tableBackgroundId);
+  // The pending runs stay in their columns until they are sent home below.
+  buildTable(false);
+  view.updateCardsDeck(_s.preferences.deckId);
+  view.onTouchStock = [this] { onTouchStock(); };
+  view.onTouchColumn = [this](std::uint32_t c) { onTouchColumn(c); };
+  view.onTouchCard = [this](CardView* c) { onTouchCard(c); };
+  updateTime();
+  updateHeader();
+  _s.drag.setupDragSettings(view.cardViews(), view.columns(), [this](std::uint32_t c) { onTouchColumn(c); });
+  setupBannerOverlay();
+  view.setTouchable(_phase != Phase::EndingGame);
+  if (runsWaiting) sendPendingRunsHome();
 }
 
 // --- clock and header -------------------------------------------------------------------

@@ -140,13 +140,14 @@ class GameTableMediator : public shell::BaseMediator {
   void onTouch(engine::Event& event);
   void onKey(engine::Event& event);
   void onDeactivate();
+  void onResize();
 
   bool moveSelectedCardToColumn(std::uint32_t targetColumn);
   void checkCompleteSequenceToFoundation(std::size_t column);
   void sendPendingRunsHome();
   void endOfGame();
 
-  void buildTable();
+  void buildTable(bool animated = true);
   void setupBannerOverlay();
   void startClock();
   void stopClock();

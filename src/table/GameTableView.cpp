@@ -41,17 +41,33 @@ GameTableView::GameTableView(shell::ViewContext& context)
     : shell::BaseView(context),
       _layout(stageWidth(), stageHeight(), drawScale(), foundationAreaWidth(context)) {
   setName("GameTableView");
+  build();
+}
+
+void GameTableView::rebuild() {
+  context().viewConstructed();  // the stage size now; the draw scale stays
+  removeChildren();
+  _badge = nullptr;
+  _overlay = nullptr;
+  _columns.clear();
+  _foundations.clear();
+  _cardViews.reset();
+  _layout = TableLayout(stageWidth(), stageHeight(), drawScale(), foundationAreaWidth(context()));
+  build();
+}
+
+void GameTableView::build() {
+  shell::ViewContext& context = this->context();
   engine::AssetManager* assets = context.assets();
   if (assets == nullptr) {
     // Without art every card shows the asset manager's visible stand-in.
-    _fallbackAssets = std::make_unique<engine::AssetManager>(context.engine(), "", drawScale());
+    if (!_fallbackAssets) _fallbackAssets = std::make_unique<engine::AssetManager>(context.engine(), "", drawScale());
     assets = _fallbackAssets.get();
   }
   _images = std::make_unique<CardImageHelper>(*assets, _layout.cardScale());
   _cardViews = std::make_unique<CardModelViewManager>(context.engine().juggler(), *_images);
 
   const double W = stageWidth();
-  const double s = _layout.cardScale();
 
   auto felt = backgroundImage(BACKGROUND, true);
   felt->setColor(GREEN_COLOR);
@@ -100,7 +116,6 @@ GameTableView::GameTableView(shell::ViewContext& context)
     foundation->setPosition(_layout.foundationX(i), _layout.bottomRowY());
     _foundations.push_back(add(std::move(foundation)));
   }
-  (void)s;
 }
 
 GameTableView::~GameTableView() = default;

@@ -46,6 +46,10 @@ class GameTableView : public shell::BaseView {
   explicit GameTableView(shell::ViewContext& context);
   ~GameTableView() override;
 
+  // Builds the table again for the stage's current size (a resized window): new layout,
+  // new empty places and new card views. The controller then deals the cards in again.
+  void rebuild();
+
   const TableLayout& layout() const { return _layout; }
   CardModelViewManager& cardViews() { return *_cardViews; }
   CardImageHelper& images() { return *_images; }
@@ -111,6 +115,7 @@ class GameTableView : public shell::BaseView {
   void liftToTop(cards::CardGroupView* group);
 
  private:
+  void build();
   engine::Image* addTablePiece(const std::string& name, double x, double y);
   engine::TextField* addHeaderText(double x, double headerHeight);
   void addCards(const std::vector<cards::CardView*>& views, cards::CardGroupView* target);

@@ -387,3 +387,46 @@ TEST(GameTableMediator, PreferencesAndHeader) {
 
 }  // namespace
 }  // namespace spider::table
+
+namespace spider::table {
+namespace {
+
+TEST(GameTableMediator, ResizedWindowLaysTheSameGameOutAgain) {
+  struct Case {
+    const char* name;
+    bool midTransfer;  // resized while a completed run waits to fly home
+  };
+  for (const Case& c : {Case{"at rest", false}, Case{"while a run waits", true}}) {
+    SCOPED_TRACE(c.name);
+    PlayScreen p;
+    lastRunTable(p, 6);
+    p.show();
+    p.run(2);
+    p.tap(p.onCard(1, 0));
+    if (c.midTransfer) p.tap(p.onCard(0, 11));
+    p.run(c.midTransfer ? 0.3 : 0);
+    const std::string before = p.tableText();
+    p.engine.onResize(1280, 720, 1);
+    p.run(testing::TICK);
+    EXPECT_TRUE(p.tableText() == before);
+    EXPECT_EQ(p.tableView->layout().stageWidth(), 1280);
+    EXPECT_NEAR(p.tableView->columns()[9]->x(), p.tableView->layout().columnX(9), 1e-9);
+    EXPECT_NEAR(p.tableView->overlay()->x() + p.tableView->overlay()->width(), 1280, 1e-6);
+    EXPECT_NEAR(p.menuView->btnOpenMenu()->x() + p.menuView->btnOpenMenu()->width(), 0.98 * 1280, 1e-6);
+    p.run(2.5);
+    EXPECT_TRUE(p.everyCardAtRest());
+    EXPECT_TRUE(p.tableView->touchable());
+    EXPECT_EQ(p.tableView->foundations()[6]->cardCount(), c.midTransfer ? 13u : 0u);
+    // The table still plays: arm the ace (or the king's run) and move it.
+    if (!c.midTransfer) {
+      p.tap(p.onCard(1, 0));
+      p.tap(p.onCard(0, 11));
+      p.run(2.5);
+      EXPECT_EQ(p.tableView->foundations()[6]->cardCount(), 13u);
+      EXPECT_TRUE(p.everyCardAtRest());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace spider::table
