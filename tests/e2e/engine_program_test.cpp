@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine_process.h"
 #include "platform/SdlRenderer.h"
@@ -123,6 +124,29 @@ TEST(ProgramDemo, HeadlessFrameMatchesTheReference) {
   const double pixels = got.rgba.size() / 4.0;
   EXPECT_LE(off / pixels, MAX_OFF_PIXELS) << off << " pixels differ";
   EXPECT_LT(sum / pixels, 1.0);
+}
+
+TEST(ProgramWindow, ScriptDrivesARealWindowAndShotsReadItsPixels) {
+  const std::string xvfb = "/usr/bin/xvfb-run";
+  if (!fs::exists(xvfb)) GTEST_SKIP() << "no xvfb-run to open a window on";
+  const fs::path shot = fs::temp_directory_path() / ("spider_window_" + std::to_string(::getpid()) + ".png");
+  const fs::path script = fs::temp_directory_path() / ("spider_window_" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(script) << "wait 0.5\nshot " << shot.string() << "\nkey back\n";
+  const Outcome o = run({xvfb, "-a", "-s", "-screen 0 1024x768x24", EXE, "--demo", "--mute", "--size", "960x640",
+                         "--renderer", "software", "--assets", ASSETS, "--script", script.string()},
+                        "", 60);
+  fs::remove(script);
+  ASSERT_EQ(o.exitCode, 0) << o.out << o.err;
+  engine::Bitmap frame;
+  std::string error;
+  ASSERT_TRUE(platform::decodeImageFile(shot.string(), frame, error)) << error;
+  fs::remove(shot);
+  EXPECT_EQ(frame.width, 960);
+  EXPECT_EQ(frame.height, 640);
+  // The window showed the table: green felt where no card lies (bottom right).
+  const std::uint8_t* felt = frame.at(900, 600);
+  EXPECT_GT(felt[1], felt[0] + 20);
+  EXPECT_GT(felt[1], felt[2] + 20);
 }
 
 }  // namespace
