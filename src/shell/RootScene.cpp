@@ -52,10 +52,20 @@ void RootScene::start(engine::TextureRegion background) {
 
   _bar = add(std::make_unique<ProgressBar>(_engine, BAR_WIDTH, BAR_HEIGHT));
   _bar->setName("progressBar");
-  _bar->setPosition((W - BAR_WIDTH) / 2, H * 0.9 - BAR_HEIGHT);
+  layoutLoadingScreen();
 
+  // A window resized while loading keeps the loading screen filling it.
+  _engine.stage().addEventListener(engine::events::RESIZE, [this](engine::Event&) { layoutLoadingScreen(); }, this);
   _assets.assetManager().loadQueue([this](double ratio) { onProgress(ratio); });
 }
+
+void RootScene::layoutLoadingScreen() {
+  double W = _engine.stage().stageWidth(), H = _engine.stage().stageHeight();
+  if (_background) placeTurnedPicture(*_background, W, H);
+  if (_bar) _bar->setPosition((W - BAR_WIDTH) / 2, H * 0.9 - BAR_HEIGHT);
+}
+
+RootScene::~RootScene() { _engine.stage().removeEventListeners(this); }
 
 void RootScene::onProgress(double ratio) {
   if (_bar) _bar->setRatio(ratio);
@@ -74,6 +84,7 @@ void RootScene::removeLoadingScreen() {
   if (_background) removeChild(_background);
   _bar = nullptr;
   _background = nullptr;
+  _engine.stage().removeEventListeners(this);
 }
 
 }  // namespace spider::shell

@@ -23,6 +23,7 @@ class RootScene : public engine::Sprite {
   // wiring step and the first navigation.
   RootScene(engine::Engine& engine, GameAssets& assets, std::function<void()> removeSplash,
             std::function<void()> wire);
+  ~RootScene() override;
 
   // Shows the loading screen over the background picture and loads the assets.
   void start(engine::TextureRegion background);
@@ -42,6 +43,7 @@ class RootScene : public engine::Sprite {
 
  private:
   void onProgress(double ratio);
+  void layoutLoadingScreen();
 
   engine::Engine& _engine;
   GameAssets& _assets;

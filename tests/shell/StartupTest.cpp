@@ -147,6 +147,21 @@ TEST(StartupTest, BrokenArtAndAMissingSoundStillReachATouchableMainMenu) {
   fs::remove_all(root);
 }
 
+TEST(StartupTest, TheLoadingScreenFollowsAResizedWindow) {
+  GameRun run(options(SPIDER_TEST_ASSET_DIR, ""));
+  run.main->start();
+  for (int i = 0; i < 300 && !(run.main->root() && run.main->root()->progressBar()); ++i) run.frame();
+  ASSERT_TRUE(run.main->root() && run.main->root()->progressBar());
+  run.engine.onResize(1600, 900, 1);
+  RootScene* root = run.main->root();
+  EXPECT_EQ(root->loadingBackground()->width(), 1600);
+  EXPECT_EQ(root->loadingBackground()->height(), 900);
+  EXPECT_EQ(root->progressBar()->x(), (1600 - RootScene::BAR_WIDTH) / 2.0);
+  EXPECT_EQ(root->progressBar()->y(), 900 * 0.9 - RootScene::BAR_HEIGHT);
+  run.untilMainMenu();
+  EXPECT_TRUE(run.main->mainMenuShown());
+}
+
 TEST(StartupTest, ASeedFixesTheDeal) {
   auto deal = [](std::optional<std::uint64_t> seed) {
     MainOptions o = options(SPIDER_TEST_ASSET_DIR, "");
