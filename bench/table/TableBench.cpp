@@ -173,11 +173,13 @@ void BM_IdleSecond(benchmark::State& st) {
   Screen s;
   s.show(4);
   const auto drawnBefore = s.engine.framesDrawn();
+  const auto clockBefore = s.state.time();
   std::int64_t seconds = 0;
   for (auto _ : st) {
     s.run(1);
     ++seconds;
   }
+  st.counters["clockTicksPerSecond"] = static_cast<double>(s.state.time() - clockBefore) / static_cast<double>(seconds);
   st.counters["drawsPerSecond"] = static_cast<double>(s.engine.framesDrawn() - drawnBefore) / static_cast<double>(seconds);
 }
 BENCHMARK(BM_IdleSecond)->Unit(benchmark::kMillisecond);

@@ -430,3 +430,34 @@ TEST(GameTableMediator, ResizedWindowLaysTheSameGameOutAgain) {
 
 }  // namespace
 }  // namespace spider::table
+
+namespace spider::table {
+namespace {
+
+// The idle table draws only when the clock's text changes, and then the new time shows.
+TEST(GameTableMediator, IdleTableRedrawsTheClockOnceASecond) {
+  PlayScreen p;
+  p.gameState.setRandomSeed(5);
+  p.gameState.newGame(game::GameState::TYPE_EASY);
+  p.show();
+  p.run(3.5);
+  auto clockPixels = [&p] {
+    engine::Bitmap frame;
+    EXPECT_TRUE(p.backend.renderer().readFrame(frame));
+    const engine::Rect r = p.tableView->timeTextView()->getBounds(nullptr);
+    std::vector<std::uint8_t> px;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width / 3); ++x)
+        px.insert(px.end(), frame.at(x, y), frame.at(x, y) + 3);
+    return px;
+  };
+  const auto drawn = p.engine.framesDrawn();
+  const auto before = clockPixels();
+  p.run(1.0);
+  EXPECT_EQ(p.engine.framesDrawn() - drawn, 1u);
+  EXPECT_NE(clockPixels(), before) << "the time changed to " << p.tableView->timeTextView()->text()
+                                   << " but the screen still shows the old one";
+}
+
+}  // namespace
+}  // namespace spider::table
