@@ -12,7 +12,7 @@ namespace spider::game {
 namespace {
 
 using test::load;
-using test::TableSpec;
+using test::TableSetup;
 
 std::vector<std::uint32_t> ids(const std::vector<Card*>& cards) {
   std::vector<std::uint32_t> out;

@@ -17,7 +17,7 @@ namespace {
 
 using test::load;
 using test::snapshot;
-using test::TableSpec;
+using test::TableSetup;
 
 const char* const FULL_RUN = "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS";
 
@@ -44,8 +44,8 @@ UndoRecord runRecord(std::int32_t originType, std::int64_t foundation, std::int6
 }
 
 // A stored table with one undo record on top of its history.
-GameRecord withRecord(TableSpec spec, const UndoRecord& undo) {
-  GameRecord record = test::makeRecord(spec);
+GameRecord withRecord(TableSetup setup, const UndoRecord& undo) {
+  GameRecord record = test::makeRecord(setup);
   record.undoHistory.push_back(undo);
   record.score = 500;
   return record;
@@ -68,8 +68,8 @@ TEST(RobustnessTest, UndoOfARecordThatDoesNotFitIsRefusedWhole) {
   UndoRecord runFlagOnEmpty = runRecord(0, 0, 1, 0);
   runFlagOnEmpty.isCardBeforeSequenceFlipped = true;
 
-  const TableSpec two{3, {"5H 4H", "9C 8D"}, "", 0, true};
-  const TableSpec run{3, {"7D", ""}, "", 1, true};
+  const TableSetup two{3, {"5H 4H", "9C 8D"}, "", 0, true};
+  const TableSetup run{3, {"7D", ""}, "", 1, true};
   const Case cases[] = {
       {"move of more cards than the target holds", withRecord(two, moveRecord(0, 1, 5))},
       {"move of no cards", withRecord(two, moveRecord(0, 1, 0))},

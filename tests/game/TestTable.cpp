@@ -100,31 +100,31 @@ void appendPile(std::vector<std::uint32_t>& out, const std::vector<Card*>& cards
 
 }  // namespace
 
-GameRecord makeRecord(const TableSpec& spec) {
-  DeckPicker picker(spec.type);
+GameRecord makeRecord(const TableSetup& setup) {
+  DeckPicker picker(setup.type);
   GameRecord record;
-  record.type = spec.type;
+  record.type = setup.type;
   record.remaingStockDeals = 5;
   for (std::size_t i = 0; i < GameState::NUMBER_OF_COLUMNS; ++i) {
     PileRecord column;
     column.position = static_cast<std::int64_t>(i);
-    if (i < spec.columns.size()) column.cards = picker.parse(spec.columns[i]);
+    if (i < setup.columns.size()) column.cards = picker.parse(setup.columns[i]);
     record.columns.push_back(column);
   }
   for (int i = 0; i < static_cast<int>(GameState::NUMBER_OF_FOUNDATIONS); ++i) {
     PileRecord foundation;
     foundation.position = i;
-    if (i < spec.fullFoundations) foundation.cards = picker.takeRun();
+    if (i < setup.fullFoundations) foundation.cards = picker.takeRun();
     record.foundations.push_back(foundation);
   }
-  std::vector<CardRecord> top = picker.parse(spec.stock);
+  std::vector<CardRecord> top = picker.parse(setup.stock);
   for (CardRecord& card : top) card.isFaceUp = false;
-  if (spec.restInStock) record.stockCards = picker.rest();
+  if (setup.restInStock) record.stockCards = picker.rest();
   record.stockCards.insert(record.stockCards.end(), top.begin(), top.end());
   return record;
 }
 
-void load(GameState& state, const TableSpec& spec) { state.copyFrom(makeRecord(spec)); }
+void load(GameState& state, const TableSetup& setup) { state.copyFrom(makeRecord(setup)); }
 
 Snapshot snapshot(const GameState& state) {
   Snapshot s;

@@ -17,8 +17,8 @@ namespace spider::game::test {
 // A table written as text. Each pile is a space-separated list of cards, bottom first:
 // rank letter and suit letter ("9H", "TS", "KC"), face up; a leading '#' for face down.
 // Cards are taken from the deck of the type in creation order, each at most once.
-struct TableSpec {
-  TableSpec(GameType type_, std::vector<std::string> columns_ = {}, std::string stock_ = "",
+struct TableSetup {
+  TableSetup(GameType type_, std::vector<std::string> columns_ = {}, std::string stock_ = "",
             int fullFoundations_ = 0, bool restInStock_ = false)
       : type(type_),
         columns(std::move(columns_)),
@@ -33,9 +33,9 @@ struct TableSpec {
   bool restInStock = false;          // put every unused card face down under the stock
 };
 
-GameRecord makeRecord(const TableSpec& spec);
-// Fills the state from the spec, with an empty history.
-void load(GameState& state, const TableSpec& spec);
+GameRecord makeRecord(const TableSetup& setup);
+// Fills the state from the setup, with an empty history.
+void load(GameState& state, const TableSetup& setup);
 
 // Everything the rules may change. Cards are kept as identifier * 2 + face up, piles
 // (stock, columns 0..9, foundations 0..7) one after another with a 0 after each: within one
@@ -62,7 +62,7 @@ inline void PrintTo(const Snapshot& s, std::ostream* out) { *out << s.describe()
 // model's own check: true when all 104 deck cards appear exactly once and nothing else.
 bool everyCardOnce(const GameState& state);
 
-// Cards of a column in the spec notation ("#5H 9S"), bottom first.
+// Cards of a column in the setup notation ("#5H 9S"), bottom first.
 std::string columnText(const GameState& state, std::size_t column);
 
 class CountingSaver : public GameSaver {

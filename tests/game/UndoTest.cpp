@@ -17,7 +17,7 @@ namespace {
 
 using test::load;
 using test::snapshot;
-using test::TableSpec;
+using test::TableSetup;
 
 // The table controller's step: the rule, then the completed-run checks it makes.
 bool moveAndComplete(GameState& state, std::size_t from, std::size_t index, std::size_t to) {
@@ -41,7 +41,7 @@ const char* const KING_TO_TWO_H = "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H";
 
 struct StepCase {
   const char* what;
-  TableSpec table;
+  TableSetup table;
   std::function<bool(GameState&)> step;
   std::int32_t type;          // record type left by the step
   std::size_t runs;           // runs the undo puts back

@@ -148,19 +148,19 @@ static void extrude(cairo_surface_t* atlas, int x, int y, int w, int h, int pad)
     }
 }
 
-void writeAtlas(const AtlasSpec& spec, const std::string& dir, int scale) {
+void writeAtlas(const AtlasPlan& plan, const std::string& dir, int scale) {
     std::vector<PageSize> pages;
-    std::vector<Placement> places = packSprites(spec.sprites, ATLAS_MAX_SIDE_1X, pages);
+    std::vector<Placement> places = packSprites(plan.sprites, ATLAS_MAX_SIDE_1X, pages);
     for (size_t page = 0; page < pages.size(); ++page) {
-        std::string name = page == 0 ? spec.name : spec.name + "_" + std::to_string(page + 1);
+        std::string name = page == 0 ? plan.name : plan.name + "_" + std::to_string(page + 1);
         cairo_surface_t* atlas = cairo_image_surface_create(
             CAIRO_FORMAT_ARGB32, pages[page].w * scale, pages[page].h * scale);
         cairo_t* cr = cairo_create(atlas);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         nlohmann::json regions = nlohmann::json::object();
-        for (size_t i = 0; i < spec.sprites.size(); ++i) {
+        for (size_t i = 0; i < plan.sprites.size(); ++i) {
             if (places[i].page != static_cast<int>(page)) continue;
-            const Sprite& s = spec.sprites[i];
+            const Sprite& s = plan.sprites[i];
             cairo_surface_t* pic = renderSprite(s, scale);
             int x = places[i].x * scale, y = places[i].y * scale;
             cairo_set_source_surface(cr, pic, x, y);

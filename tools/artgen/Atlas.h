@@ -22,7 +22,7 @@ struct Sprite {
     bool extrudeEdges = false;
 };
 
-struct AtlasSpec {
+struct AtlasPlan {
     std::string name;
     std::vector<Sprite> sprites;
 };
@@ -46,7 +46,7 @@ std::vector<Placement> packSprites(const std::vector<Sprite>& sprites, int maxSi
 
 // Draws and writes "<dir>/<name>.png" and "<dir>/<name>.json" at the given scale; further
 // pages of the same atlas are "<name>_2", "<name>_3", ...
-void writeAtlas(const AtlasSpec& spec, const std::string& dir, int scale);
+void writeAtlas(const AtlasPlan& plan, const std::string& dir, int scale);
 
 // Draws one sprite alone into a new surface of its size at the scale.
 cairo_surface_t* renderSprite(const Sprite& sprite, int scale);

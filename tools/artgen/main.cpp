@@ -31,12 +31,12 @@ using namespace spider::tools;
 
 namespace {
 
-std::vector<AtlasSpec> allAtlases() {
-    std::vector<AtlasSpec> atlases;
-    AtlasSpec cards{"cards", cardFaceSprites()};
+std::vector<AtlasPlan> allAtlases() {
+    std::vector<AtlasPlan> atlases;
+    AtlasPlan cards{"cards", cardFaceSprites()};
     for (Sprite& s : cardBackSprites()) cards.sprites.push_back(std::move(s));
     atlases.push_back(std::move(cards));
-    AtlasSpec table{"table", tablePieceSprites()};
+    AtlasPlan table{"table", tablePieceSprites()};
     for (Sprite& s : gameMenuSprites()) table.sprites.push_back(std::move(s));
     atlases.push_back(std::move(table));
     // The play table loads only "cards", "table" and "background"; the other screens'
@@ -45,10 +45,10 @@ std::vector<AtlasSpec> allAtlases() {
     atlases.push_back({"screen_backgrounds", screenBackgroundSprites()});
     atlases.push_back({"main_menu", mainMenuSprites()});
     atlases.push_back({"new_game", newGameSprites()});
-    AtlasSpec end{"end_game", endGameSprites()};
+    AtlasPlan end{"end_game", endGameSprites()};
     for (Sprite& s : statisticsSprites()) end.sprites.push_back(std::move(s));
     atlases.push_back(std::move(end));
-    AtlasSpec options{"options", optionsSprites()};
+    AtlasPlan options{"options", optionsSprites()};
     for (Sprite& s : popupSprites()) options.sprites.push_back(std::move(s));
     atlases.push_back(std::move(options));
     // The invitation popup loads its own atlas on first use.
@@ -56,19 +56,19 @@ std::vector<AtlasSpec> allAtlases() {
     return atlases;
 }
 
-void checkUniqueNames(const std::vector<AtlasSpec>& atlases) {
+void checkUniqueNames(const std::vector<AtlasPlan>& atlases) {
     std::set<std::string> seen;
-    for (const AtlasSpec& a : atlases)
+    for (const AtlasPlan& a : atlases)
         for (const Sprite& s : a.sprites)
             if (!seen.insert(s.name).second) throw std::runtime_error("region name used twice: " + s.name);
 }
 
 int run(const fs::path& out) {
     auto start = std::chrono::steady_clock::now();
-    std::vector<AtlasSpec> atlases = allAtlases();
+    std::vector<AtlasPlan> atlases = allAtlases();
     checkUniqueNames(atlases);
     size_t regions = 0;
-    for (const AtlasSpec& a : atlases) regions += a.sprites.size();
+    for (const AtlasPlan& a : atlases) regions += a.sprites.size();
     // Each page and scale is drawn on its own thread: PNG compression dominates the run.
     std::vector<std::future<void>> jobs;
     for (int scale : {1, 2}) {
@@ -76,7 +76,7 @@ int run(const fs::path& out) {
         fs::path splashDir = out / "splash" / (std::to_string(scale) + "x");
         fs::create_directories(dir);
         fs::create_directories(splashDir);
-        for (const AtlasSpec& a : atlases)
+        for (const AtlasPlan& a : atlases)
             jobs.push_back(std::async(std::launch::async, [&a, dir, scale] { writeAtlas(a, dir.string(), scale); }));
         jobs.push_back(std::async(std::launch::async, [splashDir, scale] {
             writeSplash((splashDir / "splash.png").string(), scale);
