@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ enum class BlendMode { Normal, None, Add };
 // 3 bottom-right of the source rectangle (after any transform).
 struct DrawQuad {
   const NativeTexture* texture = nullptr;  // null: a solid quad
+  std::uint64_t textureId = 0;             // tells a new texture from a freed one at the same address
   Rect source;                             // texture pixels
   Point corners[4];
   Color colors[4] = {WHITE, WHITE, WHITE, WHITE};

@@ -98,7 +98,7 @@ class DrawList : public Renderer {
 };
 
 bool sameDraw(const DrawQuad& a, const DrawQuad& b) {
-  if (a.texture != b.texture || a.alpha != b.alpha || a.blend != b.blend || a.smoothing != b.smoothing) return false;
+  if (a.texture != b.texture || a.textureId != b.textureId || a.alpha != b.alpha || a.blend != b.blend || a.smoothing != b.smoothing) return false;
   if (a.source.x != b.source.x || a.source.y != b.source.y || a.source.width != b.source.width ||
       a.source.height != b.source.height)
     return false;

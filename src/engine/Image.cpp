@@ -8,6 +8,7 @@ void drawRegion(RenderContext& ctx, const TextureRegion& region, const Rect& sou
   if (!region.texture || dest.width == 0 || dest.height == 0) return;
   DrawQuad q;
   q.texture = region.texture->native();
+  q.textureId = region.texture->id();
   q.source = source;
   q.corners[0] = m.apply({dest.x, dest.y});
   q.corners[1] = m.apply({dest.right(), dest.y});

@@ -8,8 +8,15 @@
 
 namespace spider::engine {
 
+namespace {
+std::uint64_t nextTextureId() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
 Texture::Texture(std::unique_ptr<NativeTexture> native, int pixelWidth, int pixelHeight, double scale)
-    : _native(std::move(native)), _pixelWidth(pixelWidth), _pixelHeight(pixelHeight), _scale(scale > 0 ? scale : 1) {}
+    : _native(std::move(native)), _id(nextTextureId()), _pixelWidth(pixelWidth), _pixelHeight(pixelHeight), _scale(scale > 0 ? scale : 1) {}
 
 bool Texture::restore(Renderer& renderer) {
   if (!_restore || !_native) return false;

@@ -26,6 +26,8 @@ class Texture {
   double width() const { return _pixelWidth / _scale; }
   double height() const { return _pixelHeight / _scale; }
   const NativeTexture* native() const { return _native.get(); }
+  // Unique for the run: two textures never share it, even at one address.
+  std::uint64_t id() const { return _id; }
 
   // The hook that makes the pixels again when the renderer loses them.
   void setRestore(TextureRestore restore) { _restore = std::move(restore); }
@@ -35,6 +37,7 @@ class Texture {
 
  private:
   std::unique_ptr<NativeTexture> _native;
+  std::uint64_t _id;
   int _pixelWidth;
   int _pixelHeight;
   double _scale;

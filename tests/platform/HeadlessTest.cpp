@@ -301,6 +301,27 @@ TEST(HeadlessText, RendersSharpAtTwiceTheScaleAndFallsBackForUnknownFonts) {
   EXPECT_TRUE(trace.contains("Comic Papyrus"));
 }
 
+TEST(HeadlessText, ANewTextOfTheSameWidthIsRedrawn) {
+  HeadlessBackend backend(200, 60);
+  Engine engine(backend);
+  TextFormat f;
+  f.color = 0xFFFFFF;
+  f.size = 30;
+  auto* t = engine.stage().add(std::make_unique<TextField>(engine.text(), engine.graphics(), 200, 60, "1000", f));
+  runHeadless(engine, backend, 1.0 / 60);
+  const auto drawn = engine.framesDrawn();
+  // Same width, new pixels: the new texture may sit where the freed one was.
+  for (const char* text : {"1001", "1000", "1007"}) {
+    SCOPED_TRACE(text);
+    t->setText(text);
+    runHeadless(engine, backend, 1.0 / 60);
+    Bitmap partial;
+    ASSERT_TRUE(backend.renderer().readFrame(partial));
+    EXPECT_EQ(partial.rgba, frameOf(engine).rgba);
+  }
+  EXPECT_GE(engine.framesDrawn(), drawn + 3);
+}
+
 TEST(HeadlessTextures, LostTexturesComeBackWithoutTheCaller) {
   TempDir dir;
   writeFixtureAtlas(dir.path);
