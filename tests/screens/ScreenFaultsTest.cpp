@@ -48,6 +48,8 @@ TEST(Faults, BackDuringASlideIsAnsweredByNeitherScreen) {
   f.settle();
   EXPECT_EQ(f.screen(), "MainMenuView");
   EXPECT_FALSE(f.engine.quitRequested());
+  EXPECT_EQ(f.sound.clicks, 1) << "the leaving screen did not act again";
+  EXPECT_EQ(f.root->numChildren(), 1) << "one main menu, not one per key";
   f.back();
   EXPECT_TRUE(f.engine.quitRequested()) << "once shown, the key leaves";
 }
