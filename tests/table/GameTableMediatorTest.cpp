@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayScreenTestSupport.h"
+#include <functional>
+#include <map>
+
 #include "engine/TextField.h"
 #include "game/MoveCardsRule.h"
 #include "shell/Events.h"
@@ -457,6 +460,88 @@ TEST(GameTableMediator, IdleTableRedrawsTheClockOnceASecond) {
   EXPECT_EQ(p.engine.framesDrawn() - drawn, 1u);
   EXPECT_NE(clockPixels(), before) << "the time changed to " << p.tableView->timeTextView()->text()
                                    << " but the screen still shows the old one";
+}
+
+}  // namespace
+}  // namespace spider::table
+
+namespace spider::table {
+namespace {
+
+// Where every card view is on the stage now.
+std::map<const cards::CardView*, cards::Point> stagePositions(const GameTableView& t) {
+  std::map<const cards::CardView*, cards::Point> at;
+  auto add = [&](const cards::CardGroupView* g) {
+    for (std::size_t i = 0; i < g->cardCount(); ++i) at[g->getCard(i)] = g->localToGlobal({g->getCard(i)->x(), g->getCard(i)->y()});
+  };
+  add(t.stock());
+  for (auto* g : t.columns()) add(g);
+  for (auto* g : t.foundations()) add(g);
+  return at;
+}
+
+// No card jumps: a change of the model leaves every view where it was on the screen, and
+// from there each view moves at most a few times its average step per frame (ease-out
+// starts fastest) until it rests.
+TEST(GameTableMediator, CardsGlideFromWhereTheyAreWithoutJumps) {
+  struct Case {
+    const char* name;
+    std::function<void(PlayScreen&)> prepare;
+    std::function<void(PlayScreen&)> act;
+  };
+  const auto nothing = [](PlayScreen&) {};
+  const Case cases[] = {
+      {"tap move", nothing, [](PlayScreen& p) { p.tap(p.onCard(0, 2)), p.tap(p.belowCards(4)); }},
+      {"deal", nothing, [](PlayScreen& p) { p.tap(TableAutomation::stockPoint(*p.tableView)); }},
+      {"undo of a move",
+       [](PlayScreen& p) {
+         p.tap(p.onCard(0, 1)), p.tap(p.belowCards(2));
+         p.run(1.2);
+       },
+       [](PlayScreen& p) { undo(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayScreen p;
+    p.arrange(selectionTable());
+    p.show();
+    p.run(2);
+    c.prepare(p);
+    auto last = stagePositions(*p.tableView);
+    c.act(p);
+    auto now = stagePositions(*p.tableView);
+    for (const auto& [view, at] : now) {
+      const auto before = last.find(view);
+      if (before == last.end()) continue;
+      EXPECT_NEAR(at.x, before->second.x, 1e-6);
+      EXPECT_NEAR(at.y, before->second.y, 1e-6);
+    }
+    // Follow every view frame by frame for the length of the animation.
+    std::map<const cards::CardView*, double> longest, travelled;
+    last = now;
+    const int frames = 90;  // a deal's last column starts 0.36 s late
+    for (int f = 0; f < frames; ++f) {
+      p.run(testing::TICK);
+      now = stagePositions(*p.tableView);
+      for (const auto& [view, at] : now) {
+        const auto before = last.find(view);
+        if (before == last.end()) continue;
+        const double step = std::hypot(at.x - before->second.x, at.y - before->second.y);
+        longest[view] = std::max(longest[view], step);
+        travelled[view] += step;
+      }
+      last = now;
+    }
+    int moved = 0;
+    for (const auto& [view, distance] : travelled) {
+      if (distance < 1) continue;
+      ++moved;
+      // A 1 s ease-out over 60 frames: the first step is twice the average one.
+      EXPECT_LT(longest[view], 3.0 * distance / 60.0 + 0.5);
+    }
+    EXPECT_GT(moved, 0);
+    EXPECT_TRUE(p.everyCardAtRest());
+  }
 }
 
 }  // namespace
