@@ -19,8 +19,11 @@ std::optional<AtlasInfo> parseAtlas(const std::string& text, std::string& error,
     }
     info.scale = j["scale"].get<double>();
   }
-  if (!j.contains("image") || !j["image"].is_string() || j["image"].get<std::string>().empty() ||
-      j["image"].get<std::string>().find('/') != std::string::npos) {
+  const auto plainFileName = [](const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+  };
+  if (!j.contains("image") || !j["image"].is_string() || !plainFileName(j["image"].get<std::string>())) {
     error = "\"image\" must be a file name beside the description";
     return std::nullopt;
   }

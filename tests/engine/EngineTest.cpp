@@ -161,6 +161,8 @@ TEST(Atlas, ParsesRegionsAndRejectsBadDescriptions) {
       R"([1, 2])",
       R"({"image": "a.png"})",
       R"({"image": "../up.png", "regions": {}})",
+      R"({"image": "..", "regions": {}})",
+      R"({"image": "sub\\a.png", "regions": {}})",
       R"({"scale": -1, "image": "a.png", "regions": {}})",
       R"({"image": "a.png", "regions": {"r": {"x": 0, "y": 0, "w": 10}}})",
       R"({"image": "a.png", "regions": {"r": {"x": 0, "y": 0, "w": "10", "h": 1}}})",
