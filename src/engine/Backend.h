@@ -144,6 +144,12 @@ class Backend {
     return true;
   }
   virtual bool writePng(const Bitmap& pixels, const std::string& path, std::string& error) = 0;
+  // Puts text on the system clipboard; false when there is none (headless) or it refused.
+  virtual bool setClipboardText(const std::string& text, std::string& error) {
+    (void)text;
+    error = "no clipboard";
+    return false;
+  }
 };
 
 }  // namespace spider::engine

@@ -193,6 +193,14 @@ bool WindowBackend::decodeImageScaled(const std::string& path, double factor, en
   return decodePngScaled(path, factor, out, error);
 }
 
+bool WindowBackend::setClipboardText(const std::string& text, std::string& error) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
 bool WindowBackend::writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) {
   return writePngFile(pixels, path, error);
 }

@@ -35,6 +35,7 @@ class WindowBackend : public engine::Backend {
   bool decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) override;
   bool decodeImageScaled(const std::string& path, double factor, engine::Bitmap& out, std::string& error) override;
   bool writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) override;
+  bool setClipboardText(const std::string& text, std::string& error) override;
 
  private:
   WindowBackend();

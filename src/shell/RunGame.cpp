@@ -26,10 +26,17 @@ int runGame(const AppOptions& options, AppContext& context) {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count() / 86400;
   };
-  // A window opens web addresses in the desktop's browser; headless runs (tests,
-  // automation) never start other programs. There is no clipboard bridge yet, so shares
-  // report that they could not be made.
-  if (!options.headless) environment.browser = native::DesktopUrlOpener::launchSystemBrowser;
+  // A window opens web addresses in the desktop's browser and shares through the desktop
+  // clipboard; headless runs (tests, automation) have neither, so shares report failure.
+  if (!options.headless) {
+    environment.browser = native::DesktopUrlOpener::launchSystemBrowser;
+    environment.clipboard = [&engine](const std::string& text) {
+      std::string error;
+      if (engine.backend().setClipboardText(text, error)) return true;
+      trace("clipboard: " + error);
+      return false;
+    };
+  }
   environment.simulatedIOS = options.device == "iphone" || options.device == "ipad";
 
   shell::MainOptions mainOptions;

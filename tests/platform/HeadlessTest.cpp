@@ -85,6 +85,14 @@ Bitmap frameOf(Engine& engine) {
   return out;
 }
 
+// Shares fall back to "could not share" in headless runs: nothing may claim a copy.
+TEST(HeadlessBackendServices, HasNoClipboardAndSaysSo) {
+  HeadlessBackend backend(320, 200);
+  std::string error;
+  EXPECT_FALSE(backend.setClipboardText("score 1234", error));
+  EXPECT_FALSE(error.empty());
+}
+
 TEST(HeadlessAssets, AtlasRegionsAreFoundByNameAtEitherScale) {
   TempDir dir;
   writeFixtureAtlas(dir.path);
