@@ -51,6 +51,9 @@ class ScreensE2E : public ::testing::Test {
       if (line.rfind("{\"screen\"", 0) == 0) r.screens.push_back(line);
     EXPECT_EQ(r.outcome.exitCode, 0) << script << "\n" << r.outcome.out << r.outcome.err.substr(0, 4000);
     EXPECT_EQ(r.outcome.out.find("error:"), std::string::npos) << script << "\n" << r.outcome.out;
+    // A sanitizer build reports here without always failing the run.
+    for (const char* report : {"runtime error", "AddressSanitizer", "LeakSanitizer"})
+      EXPECT_EQ(r.outcome.err.find(report), std::string::npos) << script << "\n" << r.outcome.err.substr(0, 4000);
     return r;
   }
 
