@@ -158,7 +158,9 @@ TEST_F(ScreensE2E, PreferencesShowOnTheTableAndSurviveARestart) {
     EXPECT_EQ(s.saver.savedGameRecord()->type, 1) << "declining the new difficulty kept the game";
   }
   ScriptRun again = run("screens_prefs_restart.script");
-  EXPECT_EQ(again.screens, (std::vector<std::string>{at("GameTableView")}));
+  EXPECT_EQ(again.screens, (std::vector<std::string>{at("GameTableView"), at("GameTableView", "", "MenuHelpView"),
+                                                   at("GameTableView")}))
+      << "the help menu opens from the play screen and the back key closes it";
   // The felt stays pink after the restart: red well above green in an empty corner.
   for (const char* file : {"screens_prefs_table.png", "screens_prefs_restart_table.png"}) {
     engine::Bitmap b = shot(file);
