@@ -69,7 +69,9 @@ void AssetManager::scan(const std::string& directory) {
     set = base / other;
   }
   const auto wantedName = [this](const fs::path& p) {
-    return _filter.empty() || std::find(_filter.begin(), _filter.end(), p.stem().string()) != _filter.end();
+    const std::string stem = p.stem().string();
+    if (_skip && _skip(stem)) return false;
+    return _filter.empty() || std::find(_filter.begin(), _filter.end(), stem) != _filter.end();
   };
   std::set<std::string> inAtlas;
   for (const auto& p : filesWithExtension(set, ".json")) {

@@ -33,6 +33,9 @@ class AssetManager {
   double textureScale() const { return _textureScale; }
   // Loads only these atlases (file stems) of the texture set; empty = all.
   void setAtlasFilter(std::vector<std::string> atlasNames) { _filter = std::move(atlasNames); }
+  // Leaves out the atlases (file stems) for which this answers true, e.g. the captions of
+  // languages other than the one shown.
+  void setAtlasSkip(std::function<bool(const std::string& stem)> skip) { _skip = std::move(skip); }
 
   // Queues a directory of the root ("textures" or "sounds").
   void enqueue(const std::string& directory);
@@ -67,6 +70,7 @@ class AssetManager {
   double _textureScale;
   std::vector<std::string> _queue;
   std::vector<std::string> _filter;
+  std::function<bool(const std::string&)> _skip;
   std::vector<Job> _jobs;
   std::size_t _done = 0;
   bool _loading = false;

@@ -19,6 +19,13 @@ class GameAssets {
   GameAssets(engine::Engine& engine, const std::string& root, double scaleFactor = 1, bool useMipmaps = true);
 
   engine::AssetManager& assetManager() { return *_assetManager; }
+  // Loads the localised captions of this language and of English, the fallback of a
+  // missing caption, only (the art writes one atlas of captions per language,
+  // "text_<code>", so a run does not keep six sets in memory).
+  void keepCaptionsOf(const std::string& language);
+  // True for a caption atlas stem ("text_de", "text_de_2") of a language other than this
+  // one and English.
+  static bool isCaptionAtlasOfAnotherLanguage(const std::string& stem, const std::string& language);
   bool useMipmaps() const { return _useMipmaps; }
 
  private:

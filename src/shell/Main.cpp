@@ -140,6 +140,7 @@ void Main::afterBundle(bool loaded) {
   // and cheaper to draw, but loading the 2x set and resizing it costs the start about
   // 2.7 times as long and a third more memory.
   _assets = std::make_unique<GameAssets>(_engine, _options.assetRoot, _engine.contentScale());
+  _assets->keepCaptionsOf(_language);
   _views = std::make_unique<ViewContext>(_engine, &_assets->assetManager(), _language);
   _views->setDevice(&_device);
   step("assets");

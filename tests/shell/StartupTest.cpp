@@ -14,6 +14,7 @@
 #include "native/NativeServices.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Loop.h"
+#include "shell/GameAssets.h"
 #include "shell/Main.h"
 
 namespace spider::shell {
@@ -180,6 +181,37 @@ TEST(StartupTest, TwiceTheContentScaleTakesTheDoubleArt) {
   run.untilMainMenu();
   ASSERT_TRUE(run.main->mainMenuShown());
   EXPECT_EQ(run.main->viewContext()->assets()->textureScale(), 2);
+}
+
+// Six sets of captions would cost the run about 5 MB; it keeps its own and the English
+// fallback.
+TEST(StartupTest, LoadsTheCaptionsOfItsLanguageAndTheEnglishFallbackOnly) {
+  MainOptions o = options(SPIDER_TEST_ASSET_DIR, "");
+  o.language = "de";
+  GameRun run(std::move(o));
+  run.main->start();
+  run.untilMainMenu();
+  ASSERT_TRUE(run.main->mainMenuShown());
+  engine::AssetManager& assets = *run.main->viewContext()->assets();
+  EXPECT_TRUE(assets.hasTexture("main_btnPlay_txt_de"));
+  EXPECT_TRUE(assets.hasTexture("main_btnPlay_txt_en"));
+  for (const char* other : {"main_btnPlay_txt_fr", "main_btnPlay_txt_pt", "main_btnPlay_txt_es", "main_btnPlay_txt_it"})
+    EXPECT_FALSE(assets.hasTexture(other)) << other;
+  EXPECT_TRUE(assets.hasTexture("card_spades_k"));
+}
+
+TEST(GameAssetsTest, CaptionAtlasesOfOtherLanguagesAreLeftOut) {
+  struct Case {
+    const char* stem;
+    const char* language;
+    bool skipped;
+  };
+  const Case cases[] = {
+      {"text_fr", "de", true},  {"text_fr_2", "de", true}, {"text_de", "de", false}, {"text_de_2", "de", false},
+      {"text_en", "de", false}, {"cards", "de", false},    {"table", "fr", false},   {"text_it", "pt", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GameAssets::isCaptionAtlasOfAnotherLanguage(c.stem, c.language), c.skipped) << c.stem << " " << c.language;
 }
 
 TEST(StartupTest, SettingsFileProblemsAreNamedAndValuesStayOutOfTheLog) {

@@ -3,6 +3,7 @@
 //   spider_artgen --out ASSET_DIR
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -56,6 +57,43 @@ std::vector<AtlasPlan> allAtlases() {
     return atlases;
 }
 
+// The captions of each language go to an atlas of their own ("text_<code>"), so a run
+// loads only its language's captions instead of all six sets.
+std::vector<AtlasPlan> withCaptionsByLanguage(std::vector<AtlasPlan> atlases) {
+    const char* languages[] = {"pt", "en", "de", "fr", "es", "it"};
+    std::vector<AtlasPlan> captions;
+    for (const char* code : languages) captions.push_back({std::string("text_") + code, {}});
+    for (AtlasPlan& a : atlases) {
+        std::vector<Sprite> kept;
+        for (Sprite& s : a.sprites) {
+            bool moved = false;
+            for (size_t i = 0; i < captions.size() && !moved; ++i) {
+                const std::string suffix = std::string("_") + languages[i];
+                if (s.name.size() > suffix.size() &&
+                    s.name.compare(s.name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                    captions[i].sprites.push_back(std::move(s));
+                    moved = true;
+                }
+            }
+            if (!moved) kept.push_back(std::move(s));
+        }
+        a.sprites = std::move(kept);
+    }
+    for (AtlasPlan& c : captions) atlases.push_back(std::move(c));
+    atlases.erase(std::remove_if(atlases.begin(), atlases.end(), [](const AtlasPlan& a) { return a.sprites.empty(); }),
+                  atlases.end());
+    return atlases;
+}
+
+// Pages of an earlier run whose atlas is gone or smaller would still be loaded.
+void removeOldPages(const fs::path& dir) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".png" || ext == ".json") fs::remove(entry.path(), ec);
+    }
+}
+
 void checkUniqueNames(const std::vector<AtlasPlan>& atlases) {
     std::set<std::string> seen;
     for (const AtlasPlan& a : atlases)
@@ -65,7 +103,7 @@ void checkUniqueNames(const std::vector<AtlasPlan>& atlases) {
 
 int run(const fs::path& out) {
     auto start = std::chrono::steady_clock::now();
-    std::vector<AtlasPlan> atlases = allAtlases();
+    std::vector<AtlasPlan> atlases = withCaptionsByLanguage(allAtlases());
     checkUniqueNames(atlases);
     size_t regions = 0;
     for (const AtlasPlan& a : atlases) regions += a.sprites.size();
@@ -76,6 +114,7 @@ int run(const fs::path& out) {
         fs::path splashDir = out / "splash" / (std::to_string(scale) + "x");
         fs::create_directories(dir);
         fs::create_directories(splashDir);
+        removeOldPages(dir);
         for (const AtlasPlan& a : atlases)
             jobs.push_back(std::async(std::launch::async, [&a, dir, scale] { writeAtlas(a, dir.string(), scale); }));
         jobs.push_back(std::async(std::launch::async, [splashDir, scale] {
