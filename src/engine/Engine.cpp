@@ -218,6 +218,12 @@ void Engine::onKey(Key key) {
   _stage->processKey(key);
 }
 
+void Engine::onQuit() {
+  if (_quit) return;
+  onDeactivate();
+  _quit = true;
+}
+
 void Engine::onActivate() { _app.dispatchEventWith(events::ACTIVATE); }
 void Engine::onDeactivate() { _app.dispatchEventWith(events::DEACTIVATE); }
 

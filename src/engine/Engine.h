@@ -81,7 +81,9 @@ class Engine : public InputSink {
   void onDeactivate() override;
   void onResize(double stageWidth, double stageHeight, double contentScale) override;
   void onTexturesLost() override;
-  void onQuit() override { _quit = true; }
+  // Closing the window ends the app the way a phone does: it is deactivated first, so
+  // whatever saves on deactivation (the game and its clock) is saved.
+  void onQuit() override;
   void onExposed() override {
     _forceFull = true;
     requestRedraw();

@@ -65,6 +65,21 @@ TEST(Engine, IdleFramesDrawNothing) {
   EXPECT_EQ(backend.renderer_.quads.size(), 1u);
 }
 
+// A closed window must give the game its chance to save, once.
+TEST(Engine, QuittingDeactivatesOnceFirst) {
+  FakeBackend backend;
+  Engine engine(backend);
+  int deactivations = 0;
+  engine.app().addEventListener(events::DEACTIVATE, [&](Event&) {
+    EXPECT_FALSE(engine.quitRequested());
+    ++deactivations;
+  });
+  engine.onQuit();
+  engine.onQuit();
+  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_EQ(deactivations, 1);
+}
+
 TEST(Engine, StoppedEngineNeitherAnimatesNorDrawsButItsTimersRun) {
   FakeBackend backend;
   Engine engine(backend);
