@@ -4,6 +4,8 @@
 // analytics and slide.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ScreensFixture.h"
 #include "screens/EndGameMediator.h"
 #include "screens/EndGameView.h"
@@ -16,6 +18,8 @@ struct StartCase {
   std::int32_t type;
   const char* mode;
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.button; }
 
 class NewGameButtons : public ::testing::TestWithParam<StartCase> {};
 
@@ -89,6 +93,8 @@ struct PopupCase {
   bool showBanner;         // the in-game menu asked for the new-game ad
   int ads;
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
 
 class GameConfirmations : public ::testing::TestWithParam<PopupCase> {};
 
@@ -233,6 +239,8 @@ struct EndCase {
   int clicks;
   int hardGames;
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class EndGameButtons : public ::testing::TestWithParam<EndCase> {};
 

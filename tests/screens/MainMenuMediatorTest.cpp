@@ -3,6 +3,8 @@
 // what it plays, saves and sends.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "ScreensFixture.h"
@@ -20,6 +22,8 @@ struct MainMenuCase {
   int clicks;
   bool quits;
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const MainMenuCase& c, std::ostream* os) { *os << c.name; }
 
 class MainMenuPaths : public ::testing::TestWithParam<MainMenuCase> {};
 

@@ -3,6 +3,8 @@
 // difficulty row's confirmation, the save on opening and the banner.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ScreensFixture.h"
 #include "screens/ConfirmationPopups.h"
 #include "screens/MenuHelpView.h"
@@ -31,6 +33,8 @@ struct ChoiceCase {
   std::int32_t persistence::UserPreferences::*field;
   std::int32_t value;
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.button; }
 
 class PreferenceChoices : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -141,6 +145,8 @@ struct DifficultyCase {
   std::int32_t popupType;
   int clicks;
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const DifficultyCase& c, std::ostream* os) { *os << c.button; }
 
 class DifficultyRow : public ::testing::TestWithParam<DifficultyCase> {};
 

@@ -3,6 +3,8 @@
 // and the back key, and the banner hidden while it shows.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 
 #include "ScreensFixture.h"
@@ -70,6 +72,8 @@ struct LeaveCase {
   const char* popup;
   int clicks;
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class StatisticsLeave : public ::testing::TestWithParam<LeaveCase> {};
 
@@ -106,6 +110,8 @@ struct ValueCase {
   std::int32_t score, time, wins, games;
   Row expected;
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class StatisticsValues : public ::testing::TestWithParam<ValueCase> {};
 

@@ -3,6 +3,8 @@
 // look at, and checked at a few pixels that must show felt, backs and faces.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "TableTestSupport.h"
@@ -15,6 +17,8 @@ namespace {
 struct ShotSize {
   int width, height;
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const ShotSize& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class TableShot : public testing::TableFixture, public ::testing::WithParamInterface<ShotSize> {
  protected:
