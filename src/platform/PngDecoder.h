@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Decodes a PNG while resizing it, row by row, so that a large atlas drawn at 2x and kept
-// at 1.4x never exists in memory at full size.
+// PNG reading and writing through libpng. Atlases are decoded row by row, straight into
+// their pixels or resized on the way, so that no whole decoded copy exists beside them.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace spider::platform {
 
-// False (with `error`) for unreadable or broken files; interlaced and non-PNG images go
+// False (with `error`) for unreadable, broken or non-PNG files; interlaced images go
 // through the whole-image decoder instead.
 bool decodePngScaled(const std::string& path, double factor, engine::Bitmap& out, std::string& error);
 

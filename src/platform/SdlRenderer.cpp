@@ -2,7 +2,6 @@
 #include "platform/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -232,48 +231,6 @@ bool SdlRenderer::readFrame(engine::Bitmap& out) {
   // The offscreen surface has no meaningful alpha: the frame is opaque.
   for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
   return true;
-}
-
-bool decodeImageFile(const std::string& path, engine::Bitmap& out, std::string& error) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    error = IMG_GetError();
-    return false;
-  }
-  SDL_Surface* rgba = loaded;
-  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-  }
-  if (!rgba) {
-    error = SDL_GetError();
-    return false;
-  }
-  out = engine::Bitmap(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out.at(0, y), static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return true;
-}
-
-bool writePngFile(const engine::Bitmap& pixels, const std::string& path, std::string& error) {
-  if (pixels.isEmpty()) {
-    error = "empty image";
-    return false;
-  }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                      pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) {
-    error = SDL_GetError();
-    return false;
-  }
-  const int rc = IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
-  if (rc != 0) error = IMG_GetError();
-  return rc == 0;
 }
 
 }  // namespace spider::platform

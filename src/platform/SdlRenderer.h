@@ -37,7 +37,7 @@ class SdlRenderer : public engine::Renderer {
   engine::Bitmap _kept;
 };
 
-// Decodes a PNG (or any format SDL_image reads) into RGBA pixels.
+// Decodes a PNG into RGBA pixels, interlaced ones too (defined with the PNG decoder).
 bool decodeImageFile(const std::string& path, engine::Bitmap& out, std::string& error);
 bool writePngFile(const engine::Bitmap& pixels, const std::string& path, std::string& error);
 

@@ -3,6 +3,7 @@
 // restore, and the automation script on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <png.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -175,6 +176,74 @@ TEST(HeadlessAssets, StreamedScaledDecodeMatchesDecodeThenResize) {
   EXPECT_FALSE(error.empty());
   std::ofstream(dir.path / "text.png") << "plain text";
   EXPECT_FALSE(decodePngScaled((dir.path / "text.png").string(), 0.5, cut, error));
+}
+
+// An Adam7-interlaced copy, written with libpng itself.
+bool writeInterlaced(const Bitmap& b, const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < b.height; ++y) rows.push_back(const_cast<png_bytep>(b.at(0, y)));
+  bool ok = false;
+  if (!setjmp(png_jmpbuf(png))) {
+    png_init_io(png, f);
+    png_set_IHDR(png, info, b.width, b.height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    ok = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+  return ok;
+}
+
+TEST(HeadlessAssets, PngFilesReadBackExactlyInterlacedOrNot) {
+  TempDir dir;
+  Bitmap b(37, 29);
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x) {
+      std::uint8_t* p = b.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x * 7);
+      p[1] = static_cast<std::uint8_t>(y * 9);
+      p[2] = static_cast<std::uint8_t>(x * y);
+      p[3] = static_cast<std::uint8_t>((x + y) % 3 == 0 ? 0 : 200);
+    }
+  const std::string plain = (dir.path / "plain.png").string(), laced = (dir.path / "laced.png").string();
+  std::string error;
+  ASSERT_TRUE(writePngFile(b, plain, error)) << error;
+  ASSERT_TRUE(writeInterlaced(b, laced));
+  for (const std::string& path : {plain, laced}) {
+    SCOPED_TRACE(path);
+    Bitmap read;
+    ASSERT_TRUE(decodeImageFile(path, read, error)) << error;
+    EXPECT_EQ(read.width, b.width);
+    EXPECT_EQ(read.height, b.height);
+    EXPECT_EQ(read.rgba, b.rgba);
+    Bitmap half;
+    ASSERT_TRUE(decodePngScaled(path, 0.5, half, error)) << error;
+    EXPECT_EQ(half.rgba, resampleBitmap(b, 19, 15).rgba);
+  }
+  // Broken and foreign files fail with a reason, and no picture.
+  std::string bytes;
+  {
+    std::ifstream in(plain, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(dir.path / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() - 20);
+  std::ofstream(dir.path / "picture.bmp", std::ios::binary) << "BM not a png at all";
+  for (const char* name : {"cut.png", "picture.bmp", "missing.png"}) {
+    SCOPED_TRACE(name);
+    Bitmap read;
+    error.clear();
+    EXPECT_FALSE(decodeImageFile((dir.path / name).string(), read, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(read.isEmpty());
+  }
+  EXPECT_FALSE(writePngFile(b, (dir.path / "no" / "such" / "dir.png").string(), error));
 }
 
 TEST(HeadlessAssets, MissingArtShowsAMagentaStandIn) {
