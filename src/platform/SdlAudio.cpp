@@ -7,19 +7,38 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "base/Trace.h"
 
 namespace spider::platform {
 namespace {
 
+// Decodes a WAVE file into the device's format. The converter's work buffer is several
+// times the result: give the slack back (a minute of music would otherwise hold ~15 MB).
+Mix_Chunk* loadChunk(const std::string& path, std::string& error) {
+  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  if (!c) {
+    error = Mix_GetError();
+    return nullptr;
+  }
+  if (c->allocated && c->alen > 0)
+    if (void* fitted = SDL_realloc(c->abuf, c->alen)) c->abuf = static_cast<Uint8*>(fitted);
+  return c;
+}
+
+// Long sounds (the music, which plays streamed from its file) are decoded only if they are
+// ever played as an effect; the file is checked at load all the same.
+constexpr std::uintmax_t DECODE_LATER_BYTES = 512 * 1024;
+
 class MixClip : public engine::SoundClip {
  public:
-  explicit MixClip(Mix_Chunk* c) : chunk(c) {}
+  MixClip(Mix_Chunk* c, std::string p) : chunk(c), path(std::move(p)) {}
   ~MixClip() override {
     if (chunk) Mix_FreeChunk(chunk);
   }
-  Mix_Chunk* chunk;
+  mutable Mix_Chunk* chunk;
+  std::string path;  // where a clip not decoded yet comes from
 };
 
 // Without a device nothing is decoded; the file is only checked to be a WAVE file.
@@ -68,18 +87,29 @@ std::unique_ptr<engine::SoundClip> SdlAudio::load(const std::string& path, std::
     if (!looksLikeWave(path, error)) return nullptr;
     return std::make_unique<MutedClip>();
   }
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-  if (!c) {
-    error = Mix_GetError();
-    return nullptr;
+  std::error_code ec;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+  if (!ec && bytes > DECODE_LATER_BYTES) {
+    if (!looksLikeWave(path, error)) return nullptr;
+    return std::make_unique<MixClip>(nullptr, path);
   }
-  return std::make_unique<MixClip>(c);
+  Mix_Chunk* c = loadChunk(path, error);
+  if (!c) return nullptr;
+  return std::make_unique<MixClip>(c, path);
 }
 
 void SdlAudio::play(const engine::SoundClip& clip, double volume) {
   if (!_open) return;
   const auto* m = dynamic_cast<const MixClip*>(&clip);
   if (!m) return;
+  if (!m->chunk) {
+    std::string error;
+    m->chunk = loadChunk(m->path, error);
+    if (!m->chunk) {
+      spider::trace("audio: cannot play " + m->path + ": " + error);
+      return;
+    }
+  }
   Mix_VolumeChunk(m->chunk, volumeOf(volume));
   Mix_PlayChannel(-1, m->chunk, 0);
 }
