@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,9 +34,17 @@ FileReadResult readWholeFile(const std::string& path, std::size_t maxBytes) {
     r.error = path + ": " + std::strerror(errno);
     return r;
   }
-  // Read one byte past the cap so a file that grew meanwhile is still refused.
-  r.data.resize(maxBytes + 1);
-  const std::size_t n = std::fread(r.data.data(), 1, r.data.size(), f.get());
+  // Room for the size it has now and one byte more, grown only if the file grew meanwhile;
+  // reading one byte past the cap still refuses a file that grew beyond it. (A buffer of
+  // the cap itself would be written through, megabytes for every small file.)
+  const std::size_t limit = maxBytes + 1;
+  r.data.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), maxBytes) + 1);
+  std::size_t n = 0;
+  for (;;) {
+    n += std::fread(r.data.data() + n, 1, r.data.size() - n, f.get());
+    if (n < r.data.size() || r.data.size() == limit || std::ferror(f.get())) break;
+    r.data.resize(std::min(limit, r.data.size() * 2));
+  }
   if (std::ferror(f.get())) {
     r.data.clear();
     r.error = path + ": read error";

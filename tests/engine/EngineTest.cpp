@@ -14,6 +14,7 @@
 #include "engine/AssetManager.h"
 #include "engine/Atlas.h"
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 
@@ -151,6 +152,10 @@ TEST(Engine, FileReadsCompleteOnALaterFrame) {
     EXPECT_EQ(got.path, c.path);
     EXPECT_EQ(got.ok(), got.error.empty());
   }
+  // A small file under a large cap takes room for itself, not for the cap.
+  const FileReadResult direct = readWholeFile(small, 4u << 20);
+  EXPECT_EQ(direct.data, "hello=Hello\n");
+  EXPECT_LT(direct.data.capacity(), 4096u);
   // A read queued from a completion waits for the next frame.
   int second = 0;
   engine.readFileAsync(small, 100, [&](const FileReadResult&) {
