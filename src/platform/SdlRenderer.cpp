@@ -13,11 +13,18 @@ namespace {
 
 class SdlTexture : public engine::NativeTexture {
  public:
-  SdlTexture(SDL_Texture* t, int w, int h) : texture(t), width(w), height(h) {}
+  SdlTexture(SDL_Texture* t, int w, int h, bool o) : texture(t), width(w), height(h), opaque(o) {}
   ~SdlTexture() override { SDL_DestroyTexture(texture); }
   SDL_Texture* texture;
   int width, height;
+  bool opaque;  // kept in the target's own format, drawn as a plain copy at full opacity
 };
+
+bool isOpaque(const engine::Bitmap& b) {
+  for (std::size_t i = 3; i < b.rgba.size(); i += 4)
+    if (b.rgba[i] != 255) return false;
+  return true;
+}
 
 SDL_BlendMode blendOf(engine::BlendMode m) {
   switch (m) {
@@ -31,12 +38,12 @@ SDL_BlendMode blendOf(engine::BlendMode m) {
 // Renderers (software ones above all) blit fastest from their native ARGB8888 layout, which
 // is B, G, R, A in memory on little-endian machines: swizzle on upload, a band of rows at a
 // time so that a large atlas needs no second full copy.
-bool uploadNative(SDL_Texture* t, const engine::Bitmap& b) {
+bool uploadNative(SDL_Texture* t, const engine::Bitmap& b, Uint32 format) {
   constexpr int BAND = 64;
   std::vector<Uint8> band(static_cast<std::size_t>(b.width) * 4 * BAND);
   for (int y0 = 0; y0 < b.height; y0 += BAND) {
     const int rows = std::min(BAND, b.height - y0);
-    if (SDL_ConvertPixels(b.width, rows, SDL_PIXELFORMAT_RGBA32, b.at(0, y0), b.width * 4, SDL_PIXELFORMAT_ARGB8888,
+    if (SDL_ConvertPixels(b.width, rows, SDL_PIXELFORMAT_RGBA32, b.at(0, y0), b.width * 4, format,
                           band.data(), b.width * 4) != 0)
       return false;
     const SDL_Rect r{0, y0, b.width, rows};
@@ -56,29 +63,42 @@ SDL_Color colorOf(engine::Color c, double alpha) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen) : _renderer(renderer), _offscreen(offscreen) {
   SDL_RendererInfo info{};
   _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Software drawing stretches a picture whose format differs from the target's, or that
+  // is blended, through a scratch surface of the whole destination (4 MB a frame for a
+  // full-window background): opaque pictures are kept in the target's format instead.
+  _opaqueFormat = static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  if (_software) {
+    Uint32 target = offscreen ? offscreen->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    if (!offscreen)
+      if (SDL_Window* window = SDL_RenderGetWindow(renderer)) target = SDL_GetWindowPixelFormat(window);
+    if (target == SDL_PIXELFORMAT_RGB888 || target == SDL_PIXELFORMAT_BGR888) _opaqueFormat = target;
+  }
 }
 
 SdlRenderer::~SdlRenderer() = default;
 
 std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::Bitmap& pixels) {
   if (pixels.isEmpty()) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
-                                     pixels.height);
+  const bool opaque = _software && isOpaque(pixels);
+  const Uint32 format = opaque ? _opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* t = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (!t) return nullptr;
-  if (!uploadNative(t, pixels)) {
+  if (!uploadNative(t, pixels, format)) {
     SDL_DestroyTexture(t);
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return std::make_unique<SdlTexture>(t, pixels.width, pixels.height);
+  return std::make_unique<SdlTexture>(t, pixels.width, pixels.height, opaque);
 }
 
 bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bitmap& pixels) {
   auto& t = static_cast<SdlTexture&>(texture);
   if (pixels.width != t.width || pixels.height != t.height) return false;
   // After a device reset the old texture object is gone with the device: make a new one.
-  SDL_Texture* fresh = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
-  if (!fresh || !uploadNative(fresh, pixels)) {
+  // The same format as before: the restored pixels are the same picture.
+  const Uint32 format = t.opaque ? _opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* fresh = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+  if (!fresh || !uploadNative(fresh, pixels, format)) {
     if (fresh) SDL_DestroyTexture(fresh);
     return false;
   }
@@ -146,7 +166,9 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
                        static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
     SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex->texture, c.a);
-    SDL_SetTextureBlendMode(tex->texture, blend);
+    // An opaque picture at full opacity covers what is under it: a plain copy.
+    const bool copy = tex->opaque && blend == SDL_BLENDMODE_BLEND && c.a == 255;
+    SDL_SetTextureBlendMode(tex->texture, copy ? SDL_BLENDMODE_NONE : blend);
     SDL_SetTextureScaleMode(tex->texture, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (flip == SDL_FLIP_NONE) {
       SDL_RenderCopyF(_renderer, tex->texture, &src, &dst);

@@ -32,6 +32,7 @@ class SdlRenderer : public engine::Renderer {
   SDL_Renderer* _renderer;
   SDL_Surface* _offscreen;
   bool _software = false;
+  unsigned int _opaqueFormat = 0;  // the SDL pixel format of opaque textures
   bool _clipped = false;
   bool _keep = false;
   engine::Bitmap _kept;

@@ -2,6 +2,8 @@
 // Atlas packing: pages stay within their side, regions never overlap, overflow opens pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,3 +78,37 @@ TEST(AtlasPacking, RefusesASpriteLargerThanAPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The smallest alpha on a written page.
+int minAlpha(const std::string& png) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << png;
+    int least = 255;
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; data && y < cairo_image_surface_get_height(s); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(s); ++x)
+            least = std::min<int>(least, reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24);
+    cairo_surface_destroy(s);
+    return least;
+}
+
+Sprite filled(const std::string& name, int w, int h, double alpha) {
+    return {name, w, h, [alpha](cairo_t* cr, double) {
+                cairo_set_source_rgba(cr, 0.2, 0.5, 0.3, alpha);
+                cairo_paint(cr);
+            }};
+}
+
+}  // namespace
+
+TEST(AtlasPages, OpaquePicturesMakeAnOpaquePageAndAnyTransparencyKeepsTheGaps) {
+    const std::string dir = ::testing::TempDir();
+    // Two pictures that leave a gap and an empty corner on the page.
+    spider::tools::writeAtlas({"opaque_page", {filled("a", 40, 30, 1), filled("b", 20, 50, 1)}}, dir, 1);
+    spider::tools::writeAtlas({"mixed_page", {filled("a", 40, 30, 1), filled("b", 20, 50, 0.5)}}, dir, 1);
+    EXPECT_EQ(minAlpha(dir + "/opaque_page.png"), 255);
+    EXPECT_EQ(minAlpha(dir + "/mixed_page.png"), 0);
+}

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <numeric>
@@ -148,6 +149,27 @@ static void extrude(cairo_surface_t* atlas, int x, int y, int w, int h, int pad)
     }
 }
 
+// A page whose pictures are all opaque is made opaque throughout (the space between
+// pictures is never sampled): the game then keeps it in the screen's own format and
+// stretches it without a scratch copy.
+static void fillAroundOpaquePictures(cairo_surface_t* atlas, const std::vector<std::array<int, 4>>& placed) {
+    cairo_surface_flush(atlas);
+    auto* data = cairo_image_surface_get_data(atlas);
+    const int stride = cairo_image_surface_get_stride(atlas);
+    const auto alpha = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24; };
+    for (const auto& [x, y, w, h] : placed)
+        for (int yy = y; yy < y + h; ++yy)
+            for (int xx = x; xx < x + w; ++xx)
+                if (alpha(xx, yy) != 0xFF) return;
+    const int aw = cairo_image_surface_get_width(atlas), ah = cairo_image_surface_get_height(atlas);
+    for (int yy = 0; yy < ah; ++yy) {
+        auto* row = reinterpret_cast<uint32_t*>(data + yy * stride);
+        for (int xx = 0; xx < aw; ++xx)
+            if ((row[xx] >> 24) != 0xFF) row[xx] = 0xFF000000u;  // premultiplied: transparent is 0, now black
+    }
+    cairo_surface_mark_dirty(atlas);
+}
+
 void writeAtlas(const AtlasPlan& plan, const std::string& dir, int scale) {
     std::vector<PageSize> pages;
     std::vector<Placement> places = packSprites(plan.sprites, ATLAS_MAX_SIDE_1X, pages);
@@ -158,6 +180,7 @@ void writeAtlas(const AtlasPlan& plan, const std::string& dir, int scale) {
         cairo_t* cr = cairo_create(atlas);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         nlohmann::json regions = nlohmann::json::object();
+        std::vector<std::array<int, 4>> placed;
         for (size_t i = 0; i < plan.sprites.size(); ++i) {
             if (places[i].page != static_cast<int>(page)) continue;
             const Sprite& s = plan.sprites[i];
@@ -173,8 +196,10 @@ void writeAtlas(const AtlasPlan& plan, const std::string& dir, int scale) {
                 cairo_surface_mark_dirty(atlas);
             }
             regions[s.name] = {{"x", x}, {"y", y}, {"w", s.w * scale}, {"h", s.h * scale}};
+            placed.push_back({x, y, s.w * scale, s.h * scale});
         }
         cairo_destroy(cr);
+        fillAroundOpaquePictures(atlas, placed);
         std::string png = dir + "/" + name + ".png";
         cairo_status_t st = cairo_surface_write_to_png(atlas, png.c_str());
         cairo_surface_destroy(atlas);
