@@ -31,61 +31,46 @@ class PlaceholderContent {
                     std::vector<engine::Button*>& buttons);
 };
 
-class PlaceholderScreen : public BaseView {
+// The button list every placeholder kind keeps, over its view base.
+template <class ViewBase>
+class PlaceholderActions : public ViewBase {
  public:
-  explicit PlaceholderScreen(ViewContext& context) : BaseView(context) {}
+  explicit PlaceholderActions(ViewContext& context) : ViewBase(context) {}
   // Adds a button (before build()).
   void addAction(std::string name, std::string label, std::function<void()> run) {
     _actions.push_back({std::move(name), std::move(label), std::move(run)});
   }
   const std::vector<PlaceholderAction>& actions() const { return _actions; }
+  const std::vector<engine::Button*>& buttons() const { return _buttons; }
+
+ protected:
+  std::vector<PlaceholderAction> _actions;
+  std::vector<engine::Button*> _buttons;
+  bool _built = false;
+};
+
+class PlaceholderScreen : public PlaceholderActions<BaseView> {
+ public:
+  using PlaceholderActions::PlaceholderActions;
   // What the back key does while this screen is shown (nothing when empty).
   std::function<void()> back;
   // A screen that shares the stage with another (the in-game menu) shows only its
   // buttons, along the bottom edge.
   bool fullScreen = true;
-  const std::vector<engine::Button*>& buttons() const { return _buttons; }
   // Lays the content out; called once the object is complete, so its class name shows.
   void build();
-
- private:
-  std::vector<PlaceholderAction> _actions;
-  std::vector<engine::Button*> _buttons;
-  bool _built = false;
 };
 
-class PlaceholderPopup : public BasePopupView {
+class PlaceholderPopup : public PlaceholderActions<BasePopupView> {
  public:
-  explicit PlaceholderPopup(ViewContext& context) : BasePopupView(context) {}
-  // Adds a button (before build()).
-  void addAction(std::string name, std::string label, std::function<void()> run) {
-    _actions.push_back({std::move(name), std::move(label), std::move(run)});
-  }
-  const std::vector<PlaceholderAction>& actions() const { return _actions; }
-  const std::vector<engine::Button*>& buttons() const { return _buttons; }
+  using PlaceholderActions::PlaceholderActions;
   void build();
-
- private:
-  std::vector<PlaceholderAction> _actions;
-  std::vector<engine::Button*> _buttons;
-  bool _built = false;
 };
 
-class PlaceholderMenu : public BaseMenuView {
+class PlaceholderMenu : public PlaceholderActions<BaseMenuView> {
  public:
-  explicit PlaceholderMenu(ViewContext& context) : BaseMenuView(context) {}
-  // Adds a button (before build()).
-  void addAction(std::string name, std::string label, std::function<void()> run) {
-    _actions.push_back({std::move(name), std::move(label), std::move(run)});
-  }
-  const std::vector<PlaceholderAction>& actions() const { return _actions; }
-  const std::vector<engine::Button*>& buttons() const { return _buttons; }
+  using PlaceholderActions::PlaceholderActions;
   void build();
-
- private:
-  std::vector<PlaceholderAction> _actions;
-  std::vector<engine::Button*> _buttons;
-  bool _built = false;
 };
 
 // The names the real views will have, so that navigation, `screen` and `tapon` already
