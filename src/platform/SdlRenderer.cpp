@@ -9,16 +9,40 @@
 #include <vector>
 
 namespace spider::platform {
-namespace {
+
+// A tinted copy of part of an opaque texture (the coloured table felt).
+struct TintedCopy {
+  SDL_Rect source;
+  SDL_Color tint;
+  SDL_Texture* texture;
+  std::uint64_t lastUse;
+};
 
 class SdlTexture : public engine::NativeTexture {
  public:
   SdlTexture(SDL_Texture* t, int w, int h, bool o) : texture(t), width(w), height(h), opaque(o) {}
-  ~SdlTexture() override { SDL_DestroyTexture(texture); }
+  ~SdlTexture() override {
+    dropTinted();
+    SDL_DestroyTexture(texture);
+  }
+  void dropTinted() {
+    for (const TintedCopy& c : tinted) SDL_DestroyTexture(c.texture);
+    tinted.clear();
+  }
   SDL_Texture* texture;
   int width, height;
   bool opaque;  // kept in the target's own format, drawn as a plain copy at full opacity
+  std::vector<TintedCopy> tinted;
 };
+
+namespace {
+
+constexpr std::size_t MAX_TINTED_COPIES = 4;
+
+bool sameTint(const TintedCopy& c, const SDL_Rect& source, SDL_Color tint) {
+  return c.source.x == source.x && c.source.y == source.y && c.source.w == source.w && c.source.h == source.h &&
+         c.tint.r == tint.r && c.tint.g == tint.g && c.tint.b == tint.b;
+}
 
 bool isOpaque(const engine::Bitmap& b) {
   for (std::size_t i = 3; i < b.rgba.size(); i += 4)
@@ -49,6 +73,29 @@ bool uploadNative(SDL_Texture* t, const engine::Bitmap& b, Uint32 format) {
     const SDL_Rect r{0, y0, b.width, rows};
     if (SDL_UpdateTexture(t, &r, band.data(), b.width * 4) != 0) return false;
   }
+  return true;
+}
+
+// The part of [from, from + size) of a stretch onto [at, at + length) that lands inside
+// [0, limit): whole texels, the destination moved to where they land.
+bool cropSpan(int& from, int& size, float& at, float& length, int limit, bool mirrored) {
+  if (at >= 0 && at + length <= static_cast<float>(limit)) return true;
+  const float l = std::max(at, 0.0f), r = std::min(at + length, static_cast<float>(limit));
+  if (r <= l || size <= 0) return false;
+  const float texelsPerPixel = static_cast<float>(size) / length;
+  // Texel offsets of the visible part, counted from the picture's drawn-first edge.
+  float t0 = (l - at) * texelsPerPixel, t1 = (r - at) * texelsPerPixel;
+  if (mirrored) {
+    const float m0 = static_cast<float>(size) - t1, m1 = static_cast<float>(size) - t0;
+    t0 = m0;
+    t1 = m1;
+  }
+  const int k0 = std::clamp(static_cast<int>(std::lround(t0)), 0, size - 1);
+  const int k1 = std::clamp(static_cast<int>(std::lround(t1)), k0 + 1, size);
+  from += k0;
+  size = k1 - k0;
+  at = l;
+  length = r - l;
   return true;
 }
 
@@ -103,6 +150,7 @@ bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bi
     return false;
   }
   SDL_SetTextureBlendMode(fresh, SDL_BLENDMODE_BLEND);
+  t.dropTinted();
   SDL_DestroyTexture(t.texture);
   t.texture = fresh;
   return true;
@@ -164,16 +212,27 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
     }
     const SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
                        static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
-    SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex->texture, c.a);
     // An opaque picture at full opacity covers what is under it: a plain copy.
-    const bool copy = tex->opaque && blend == SDL_BLENDMODE_BLEND && c.a == 255;
-    SDL_SetTextureBlendMode(tex->texture, copy ? SDL_BLENDMODE_NONE : blend);
-    SDL_SetTextureScaleMode(tex->texture, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const bool copy = tex->opaque && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE) && c.a == 255;
+    SDL_Texture* drawn = tex->texture;
+    SDL_Rect from = src;
+    if (copy && _software && (c.r != 255 || c.g != 255 || c.b != 255)) {
+      if (SDL_Texture* tinted = tintedCopy(*const_cast<SdlTexture*>(tex), src, c)) {
+        drawn = tinted;
+        from = {0, 0, src.w, src.h};
+      }
+    }
+    if (drawn == tex->texture) {
+      SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(drawn, c.a);
+    }
+    if (_software && !cropToTarget(from, dst, flip)) return;
+    SDL_SetTextureBlendMode(drawn, copy ? SDL_BLENDMODE_NONE : blend);
+    SDL_SetTextureScaleMode(drawn, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (flip == SDL_FLIP_NONE) {
-      SDL_RenderCopyF(_renderer, tex->texture, &src, &dst);
+      SDL_RenderCopyF(_renderer, drawn, &from, &dst);
     } else {
-      SDL_RenderCopyExF(_renderer, tex->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      SDL_RenderCopyExF(_renderer, drawn, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     return;
   }
@@ -226,6 +285,59 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
   }
   static const int indices[6] = {0, 1, 2, 1, 3, 2};
   SDL_RenderGeometry(_renderer, tex ? tex->texture : nullptr, v, 4, indices, 6);
+}
+
+// Software drawing stretches a picture that reaches outside the target (a background
+// sliding in) through a scratch surface of its whole size, 4 MB a frame for a full
+// window: stretch only the part that lands inside. The cut is on whole texels, so while
+// a stretched picture is partly outside it may sit up to half a texel off; at rest it is
+// exact.
+bool SdlRenderer::cropToTarget(SDL_Rect& from, SDL_FRect& dst, int flip) const {
+  if (from.w == static_cast<int>(dst.w) && from.h == static_cast<int>(dst.h)) return true;  // a plain copy clips
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return true;
+  return cropSpan(from.x, from.w, dst.x, dst.w, w, (flip & SDL_FLIP_HORIZONTAL) != 0) &&
+         cropSpan(from.y, from.h, dst.y, dst.h, h, (flip & SDL_FLIP_VERTICAL) != 0);
+}
+
+// Software drawing stretches a tinted picture through scratch surfaces the size of its
+// destination (4 MB a frame for a full-window felt) and by the slow general blitter. A
+// tinted copy made once draws as a plain stretch instead.
+SDL_Texture* SdlRenderer::tintedCopy(SdlTexture& tex, const SDL_Rect& source, SDL_Color tint) {
+  ++_drawSerial;
+  for (TintedCopy& c : tex.tinted)
+    if (sameTint(c, source, tint)) {
+      c.lastUse = _drawSerial;
+      return c.texture;
+    }
+  SDL_Texture* copy = SDL_CreateTexture(_renderer, _opaqueFormat, SDL_TEXTUREACCESS_TARGET, source.w, source.h);
+  if (!copy) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(_renderer, &clip);
+  bool ok = SDL_SetRenderTarget(_renderer, copy) == 0;
+  if (ok) {
+    SDL_SetTextureColorMod(tex.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, source.w, source.h};
+    ok = SDL_RenderCopy(_renderer, tex.texture, &source, &whole) == 0;
+  }
+  SDL_SetRenderTarget(_renderer, target);
+  SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+  if (!ok) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  if (tex.tinted.size() >= MAX_TINTED_COPIES) {
+    auto oldest = std::min_element(tex.tinted.begin(), tex.tinted.end(),
+                                   [](const TintedCopy& a, const TintedCopy& b) { return a.lastUse < b.lastUse; });
+    SDL_DestroyTexture(oldest->texture);
+    tex.tinted.erase(oldest);
+  }
+  tex.tinted.push_back({source, tint, copy, _drawSerial});
+  return copy;
 }
 
 void SdlRenderer::endFrame() {

@@ -3,12 +3,20 @@
 // drawing into an offscreen surface).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Backend.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace spider::platform {
+
+class SdlTexture;
 
 class SdlRenderer : public engine::Renderer {
  public:
@@ -29,12 +37,16 @@ class SdlRenderer : public engine::Renderer {
   SDL_Renderer* sdl() const { return _renderer; }
 
  private:
+  bool cropToTarget(SDL_Rect& from, SDL_FRect& dst, int flip) const;
+  SDL_Texture* tintedCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint);
+
   SDL_Renderer* _renderer;
   SDL_Surface* _offscreen;
   bool _software = false;
   unsigned int _opaqueFormat = 0;  // the SDL pixel format of opaque textures
   bool _clipped = false;
   bool _keep = false;
+  std::uint64_t _drawSerial = 0;
   engine::Bitmap _kept;
 };
 

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// The SDL renderer's software shortcuts draw what a plain stretch would: a stretched
+// picture reaching outside the target, and a tinted opaque picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Backend.h"
+#include "platform/HeadlessBackend.h"
+
+namespace spider::platform {
+namespace {
+
+using namespace spider::engine;
+
+constexpr int W = 64, H = 16;
+
+// Four opaque texels in a row: red, green, blue, white.
+Bitmap stripes() {
+  Bitmap b(4, 1);
+  const std::uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+  for (int x = 0; x < 4; ++x) {
+    std::uint8_t* p = b.at(x, 0);
+    p[0] = colours[x][0];
+    p[1] = colours[x][1];
+    p[2] = colours[x][2];
+    p[3] = 255;
+  }
+  return b;
+}
+
+// One row of the frame as letters: r g b w for the stripes' colours, k for black, ? else.
+std::string row(const Bitmap& frame, int y, Color tint = WHITE) {
+  std::string out;
+  for (int x = 0; x < frame.width; ++x) {
+    const std::uint8_t* p = frame.at(x, y);
+    auto is = [&](int r, int g, int b) {
+      return p[0] == r * red(tint) / 255 && p[1] == g * green(tint) / 255 && p[2] == b * blue(tint) / 255;
+    };
+    out += is(255, 0, 0) ? 'r' : is(0, 255, 0) ? 'g' : is(0, 0, 255) ? 'b' : is(255, 255, 255) ? 'w' : p[0] + p[1] + p[2] == 0 ? 'k' : '?';
+  }
+  return out;
+}
+
+// Draws the stripes stretched over [x, x + width) x [0, H) (a negative width mirrors).
+Bitmap drawStripes(double x, double width, Color tint = WHITE) {
+  HeadlessBackend backend(W, H, 1);
+  Renderer& r = backend.renderer();
+  auto texture = r.createTexture(stripes());
+  EXPECT_NE(texture, nullptr);
+  DrawQuad q;
+  q.texture = texture.get();
+  q.textureId = 1;
+  q.source = {0, 0, 4, 1};
+  const double l = width < 0 ? x - width : x, rr = width < 0 ? x : x + width;
+  q.corners[0] = {l, 0};
+  q.corners[1] = {rr, 0};
+  q.corners[2] = {l, H};
+  q.corners[3] = {rr, H};
+  for (Color& c : q.colors) c = tint;
+  q.smoothing = false;
+  r.beginFrame(BLACK);
+  r.draw(q);
+  r.endFrame();
+  Bitmap frame;
+  EXPECT_TRUE(r.readFrame(frame));
+  return frame;
+}
+
+TEST(SdlRendererStretch, PartlyOutsideTheTargetDrawsTheVisibleTexelsInPlace) {
+  struct Case {
+    const char* name;
+    double x, width;
+    std::string want;
+  };
+  const std::string k16(16, 'k'), r16(16, 'r'), g16(16, 'g'), b16(16, 'b'), w16(16, 'w');
+  const Case cases[] = {
+      {"inside", 0, 64, r16 + g16 + b16 + w16},
+      {"half out on the left", -32, 64, b16 + w16 + k16 + k16},
+      {"half out on the right", 32, 64, k16 + k16 + r16 + g16},
+      // Texels of 32 pixels: the middle two show.
+      {"out on both sides", -32, 128, std::string(32, 'g') + std::string(32, 'b')},
+      {"mirrored, half out on the left", -32, -64, g16 + r16 + k16 + k16},
+      {"wholly outside", 64, 64, std::string(64, 'k')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bitmap frame = drawStripes(c.x, c.width);
+    EXPECT_EQ(row(frame, 0), c.want);
+    EXPECT_EQ(row(frame, H - 1), c.want);
+  }
+}
+
+TEST(SdlRendererStretch, ATintedOpaquePictureIsModulatedInsideAndPartlyOutside) {
+  const Color tint = 0x4080FF;
+  EXPECT_EQ(row(drawStripes(0, 64, tint), 3, tint), std::string(16, 'r') + std::string(16, 'g') + std::string(16, 'b') +
+                                                          std::string(16, 'w'));
+  EXPECT_EQ(row(drawStripes(-32, 64, tint), 3, tint), std::string(16, 'b') + std::string(16, 'w') + std::string(32, 'k'));
+}
+
+}  // namespace
+}  // namespace spider::platform
