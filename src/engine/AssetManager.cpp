@@ -31,6 +31,28 @@ Rect scaled(const Rect& r, double k) {
   return {x, y, std::round(r.right() * k) - x, std::round(r.bottom() * k) - y};
 }
 
+// The side a picture has once brought from `from` to `to` (what loadScaled makes).
+int keptSide(int side, double from, double to) {
+  if (std::abs(from - to) < SAME_SCALE) return side;
+  return std::max(1, static_cast<int>(std::lround(side * (to / from))));
+}
+
+// Makes a picture's pixels when it is first drawn (and again after it was let go); says
+// why it could not each time it is asked, which the texture makes once.
+TextureRestore pageInHook(Backend& backend, std::string path, double from, double to, int w, int h) {
+  return [&backend, path = std::move(path), from, to, w, h](Bitmap& out) {
+    std::string error;
+    if (loadScaled(backend, path, from, to, out, error)) {
+      if (out.width == w && out.height == h) return true;
+      error = "it is now " + std::to_string(out.width) + "x" + std::to_string(out.height) + " pixels, not " +
+              std::to_string(w) + "x" + std::to_string(h);
+    }
+    spider::trace("assets: cannot read " + path + ": " + error);
+    out = Bitmap();
+    return false;
+  };
+}
+
 std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string& ext) {
   std::vector<fs::path> out;
   std::error_code ec;
@@ -135,22 +157,17 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
   Backend& backend = _engine.backend();
   const double from = info->scale, to = _textureScale;
   const double k = std::abs(from - to) < SAME_SCALE ? 1 : to / from;
-  Bitmap pixels;
+  // Only the header is read now: the pixels are decoded when the art is first drawn.
+  int w = 0, h = 0;
   std::shared_ptr<Texture> texture;
-  if (loadScaled(backend, imagePath, from, to, pixels, error)) {
+  if (backend.readImageSize(imagePath, w, h, error)) {
     std::string rangeError;
-    // Regions are checked against the image as drawn (before resizing), allowing for the
-    // pixel the resize may have rounded away.
-    const int drawnW = k == 1 ? pixels.width : static_cast<int>(std::ceil((pixels.width + 1) / k));
-    const int drawnH = k == 1 ? pixels.height : static_cast<int>(std::ceil((pixels.height + 1) / k));
-    if (!parseAtlas(file.data, rangeError, drawnW, drawnH)) {
+    if (!parseAtlas(file.data, rangeError, w, h)) {
       spider::trace("assets: atlas " + jsonPath + ": " + rangeError);
     } else {
-      texture = _engine.graphics().createTexture(pixels, k == 1 ? from : to,
-                                                 [&backend, imagePath, from, to](Bitmap& out) {
-                                                   std::string e;
-                                                   return loadScaled(backend, imagePath, from, to, out, e);
-                                                 });
+      const int keptW = keptSide(w, from, to), keptH = keptSide(h, from, to);
+      texture = _engine.graphics().createPagedTexture(keptW, keptH, k == 1 ? from : to,
+                                                      pageInHook(backend, imagePath, from, to, keptW, keptH));
     }
   } else {
     spider::trace("assets: cannot read " + imagePath + ": " + error);
@@ -174,19 +191,18 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
 
 void AssetManager::loadLooseImage(const std::string& pngPath) {
   Backend& backend = _engine.backend();
-  Bitmap pixels;
   std::string error;
   const std::string name = fs::path(pngPath).stem().string();
   // A loose image was drawn at the scale of its set.
   const double from = fs::path(pngPath).parent_path().filename() == "2x" ? 2 : 1, to = _textureScale;
-  if (!loadScaled(backend, pngPath, from, to, pixels, error)) {
+  int w = 0, h = 0;
+  if (!backend.readImageSize(pngPath, w, h, error)) {
     spider::trace("assets: cannot read " + pngPath + ": " + error);
     return;
   }
-  auto texture = _engine.graphics().createTexture(pixels, to, [&backend, pngPath, from, to](Bitmap& out) {
-    std::string e;
-    return loadScaled(backend, pngPath, from, to, out, e);
-  });
+  const int keptW = keptSide(w, from, to), keptH = keptSide(h, from, to);
+  auto texture =
+      _engine.graphics().createPagedTexture(keptW, keptH, to, pageInHook(backend, pngPath, from, to, keptW, keptH));
   if (!texture) return;
   _regions[name] = TextureRegion::whole(texture, name);
   _textures.push_back(texture);

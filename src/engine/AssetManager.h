@@ -4,9 +4,12 @@
 // broken files give a trace line and a magenta stand-in, never a failure.
 //   textures/1x/<atlas>.png + <atlas>.json, textures/2x/... (double pixels, "scale": 2),
 //   loose textures/<1x|2x>/<name>.png are one region each; sounds/<Name>.wav.
-// Textures are kept at exactly the scale factor asked for (the 2x set resampled once at
-// load when the factor is not 1 or 2), so images drawn at that scale map one texel to one
-// pixel: sharp, and fast on a software renderer.
+// Textures are kept at exactly the scale factor asked for (the 2x set resampled on the
+// way in when the factor is not 1 or 2), so images drawn at that scale map one texel to
+// one pixel: sharp, and fast on a software renderer. Loading reads only each picture's
+// header; the pixels are decoded when the art is first drawn, let go when no frame has
+// drawn it for a while, and decoded again when it is next drawn. A picture that turns out
+// broken then shows as a magenta stand-in of its size.
 #pragma once
 
 #include <functional>
@@ -52,6 +55,7 @@ class AssetManager {
   std::vector<std::string> textureNames(const std::string& prefix = "") const;
   bool hasSound(const std::string& name) const;
   std::vector<std::string> soundNames() const;
+  // Pixel memory of the loaded art were all of it resident.
   std::size_t textureBytes() const;
 
  private:

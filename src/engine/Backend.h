@@ -143,6 +143,15 @@ class Backend {
                            std::max(1, static_cast<int>(out.height * factor + 0.5)));
     return true;
   }
+  // The size of a picture without its pixels (backends read only the header); false
+  // (with `error`) when the file is missing or no picture it can read.
+  virtual bool readImageSize(const std::string& path, int& width, int& height, std::string& error) {
+    Bitmap b;
+    if (!decodeImage(path, b, error)) return false;
+    width = b.width;
+    height = b.height;
+    return true;
+  }
   virtual bool writePng(const Bitmap& pixels, const std::string& path, std::string& error) = 0;
   // Puts text on the system clipboard; false when there is none (headless) or it refused.
   virtual bool setClipboardText(const std::string& text, std::string& error) {

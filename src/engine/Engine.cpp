@@ -149,6 +149,12 @@ void addDamage(std::vector<Rect>& areas, Rect r) {
 }  // namespace
 
 void Engine::renderFrame(bool full) {
+  _graphics->beginFrame(_time);
+  paintFrame(full);
+  _graphics->evictIdle(TEXTURE_IDLE_SECONDS, TEXTURE_EVICT_MIN_BYTES);
+}
+
+void Engine::paintFrame(bool full) {
   Renderer& r = _backend.renderer();
   std::vector<DrawQuad> draws;
   draws.reserve(_drawn.size() + 8);

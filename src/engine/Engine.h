@@ -4,6 +4,7 @@
 // timers, tweens and file completions, and draws only when something changed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,13 @@ namespace spider::engine {
 
 class Engine : public InputSink {
  public:
+  // Atlas pixels no drawn frame used for this long are let go (they page in again when
+  // next drawn): longer than a screen's slide out and back, so going back and forth
+  // does not decode the same art again and again.
+  static constexpr double TEXTURE_IDLE_SECONDS = 3;
+  // Smaller textures are not worth a decode when they come back.
+  static constexpr std::size_t TEXTURE_EVICT_MIN_BYTES = 64 * 1024;
+
   explicit Engine(Backend& backend);
   ~Engine() override;
   Engine(const Engine&) = delete;
@@ -110,7 +118,10 @@ class Engine : public InputSink {
   std::uint64_t _frame = 0;
   std::uint64_t _framesDrawn = 0;
   int _lastDrawCalls = 0;
+  // Builds the frame's draws and paints what changed; renderFrame adds the texture
+  // bookkeeping around it.
   void renderFrame(bool full);
+  void paintFrame(bool full);
   std::vector<DrawQuad> _drawn;  // the last frame's draws, in order
   bool _partial = true;
   bool _forceFull = true;

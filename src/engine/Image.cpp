@@ -7,7 +7,9 @@ void drawRegion(RenderContext& ctx, const TextureRegion& region, const Rect& sou
                 const Matrix& m, Color tint, double alpha, BlendMode blend, bool smoothing) {
   if (!region.texture || dest.width == 0 || dest.height == 0) return;
   DrawQuad q;
-  q.texture = region.texture->native();
+  q.texture = region.texture->use();
+  // Art whose pixels could not be made at all is left out rather than drawn as a solid box.
+  if (!q.texture && region.texture->hasRestore()) return;
   q.textureId = region.texture->id();
   q.source = source;
   q.corners[0] = m.apply({dest.x, dest.y});

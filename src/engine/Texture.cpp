@@ -13,6 +13,16 @@ std::uint64_t nextTextureId() {
   static std::uint64_t last = 0;
   return ++last;
 }
+
+TextureRestore magentaPaint(int w, int h) {
+  return [w, h](Bitmap& out) {
+    out = Bitmap(w, h);
+    out.fill(255, 0, 255, 255);
+    return true;
+  };
+}
+
+std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 }  // namespace
 
 Texture::Texture(std::unique_ptr<NativeTexture> native, int pixelWidth, int pixelHeight, double scale)
@@ -25,6 +35,37 @@ bool Texture::restore(Renderer& renderer) {
   return renderer.updateTexture(*_native, pixels);
 }
 
+const NativeTexture* Texture::use() {
+  if (_home) {
+    _lastFrame = _home->frame;
+    _lastUsed = _home->time;
+    if (!_native) pageIn();
+  }
+  return _native.get();
+}
+
+bool Texture::pageIn() {
+  Renderer* renderer = _home->renderer;
+  if (!renderer || !_restore) return false;
+  Bitmap pixels;
+  const bool made = _restore(pixels);
+  if (!made || pixels.width != _pixelWidth || pixels.height != _pixelHeight) {
+    if (made)
+      spider::trace("graphics: a texture came back " + sizeText(pixels.width, pixels.height) + " instead of " +
+                    sizeText(_pixelWidth, _pixelHeight));
+    // The hook says why it failed; from now on the art is the visible stand-in, which
+    // is also what a later page-in or restore makes (so the reason is told once).
+    _restore = magentaPaint(_pixelWidth, _pixelHeight);
+    _restore(pixels);
+  }
+  _native = renderer->createTexture(pixels);
+  if (!_native && !_refusedTraced) {
+    _refusedTraced = true;
+    spider::trace("graphics: the renderer refused a " + sizeText(_pixelWidth, _pixelHeight) + " texture");
+  }
+  return _native != nullptr;
+}
+
 TextureRegion TextureRegion::whole(std::shared_ptr<Texture> texture, std::string name) {
   TextureRegion r;
   if (texture) r.frame = {0, 0, static_cast<double>(texture->pixelWidth()), static_cast<double>(texture->pixelHeight())};
@@ -33,14 +74,39 @@ TextureRegion TextureRegion::whole(std::shared_ptr<Texture> texture, std::string
   return r;
 }
 
+GraphicsContext::GraphicsContext(Renderer& renderer) : _renderer(renderer), _home(std::make_shared<TextureHome>()) {
+  _home->renderer = &renderer;
+}
+
+// Textures may outlive the context (regions held elsewhere): they stop paging in.
+GraphicsContext::~GraphicsContext() { _home->renderer = nullptr; }
+
+void GraphicsContext::forget() {
+  _textures.erase(std::remove_if(_textures.begin(), _textures.end(), [](const auto& w) { return w.expired(); }),
+                  _textures.end());
+}
+
 std::shared_ptr<Texture> GraphicsContext::createTexture(const Bitmap& pixels, double scale, TextureRestore restore) {
   if (pixels.isEmpty()) return nullptr;
   auto native = _renderer.createTexture(pixels);
   if (!native) return nullptr;
   auto t = std::make_shared<Texture>(std::move(native), pixels.width, pixels.height, scale);
   t->setRestore(std::move(restore));
-  _textures.erase(std::remove_if(_textures.begin(), _textures.end(), [](const auto& w) { return w.expired(); }),
-                  _textures.end());
+  forget();
+  _textures.push_back(t);
+  return t;
+}
+
+std::shared_ptr<Texture> GraphicsContext::createPagedTexture(int pixelWidth, int pixelHeight, double scale,
+                                                             TextureRestore load) {
+  if (pixelWidth <= 0 || pixelHeight <= 0 || !load) return nullptr;
+  auto t = std::make_shared<Texture>(nullptr, pixelWidth, pixelHeight, scale);
+  t->setRestore(std::move(load));
+  t->_home = _home;
+  t->_evictable = true;
+  t->_lastFrame = _home->frame;
+  t->_lastUsed = _home->time;
+  forget();
   _textures.push_back(t);
   return t;
 }
@@ -48,11 +114,7 @@ std::shared_ptr<Texture> GraphicsContext::createTexture(const Bitmap& pixels, do
 TextureRegion GraphicsContext::placeholder(double width, double height, double scale, const std::string& name) {
   const int w = std::max(1, static_cast<int>(std::lround(width * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
-  const auto paint = [w, h](Bitmap& out) {
-    out = Bitmap(w, h);
-    out.fill(255, 0, 255, 255);
-    return true;
-  };
+  const auto paint = magentaPaint(w, h);
   Bitmap pixels;
   paint(pixels);
   return TextureRegion::whole(createTexture(pixels, scale, paint), name);
@@ -62,19 +124,39 @@ int GraphicsContext::restoreAll() {
   int failed = 0;
   for (auto& w : _textures)
     if (auto t = w.lock())
-      if (!t->restore(_renderer)) ++failed;
+      if (t->isResident() && !t->restore(_renderer)) ++failed;
   if (failed > 0) spider::trace("graphics: " + std::to_string(failed) + " textures could not be restored");
   return failed;
 }
 
+void GraphicsContext::beginFrame(double time) {
+  ++_home->frame;
+  _home->time = time;
+}
+
+int GraphicsContext::evictIdle(double idleSeconds, std::size_t minBytes) {
+  int evicted = 0;
+  for (auto& w : _textures) {
+    auto t = w.lock();
+    if (!t || !t->_evictable || !t->_native || t->pixelBytes() < minBytes) continue;
+    if (t->_lastFrame == _home->frame || _home->time - t->_lastUsed < idleSeconds) continue;
+    t->evict();
+    ++evicted;
+  }
+  return evicted;
+}
+
 std::size_t GraphicsContext::liveTextures() const {
-  return static_cast<std::size_t>(std::count_if(_textures.begin(), _textures.end(), [](const auto& w) { return !w.expired(); }));
+  return static_cast<std::size_t>(std::count_if(_textures.begin(), _textures.end(), [](const auto& w) {
+    auto t = w.lock();
+    return t && t->isResident();
+  }));
 }
 
 std::size_t GraphicsContext::liveTextureBytes() const {
   std::size_t bytes = 0;
   for (const auto& w : _textures)
-    if (auto t = w.lock()) bytes += static_cast<std::size_t>(t->pixelWidth()) * t->pixelHeight() * 4;
+    if (auto t = w.lock(); t && t->isResident()) bytes += t->pixelBytes();
   return bytes;
 }
 

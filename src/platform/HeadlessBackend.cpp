@@ -58,6 +58,10 @@ bool HeadlessBackend::decodeImageScaled(const std::string& path, double factor, 
   return decodePngScaled(path, factor, out, error);
 }
 
+bool HeadlessBackend::readImageSize(const std::string& path, int& width, int& height, std::string& error) {
+  return readPngSize(path, width, height, error);
+}
+
 bool HeadlessBackend::writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) {
   return writePngFile(pixels, path, error);
 }

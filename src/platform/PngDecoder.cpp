@@ -223,4 +223,40 @@ bool decodePngScaled(const std::string& path, double factor, engine::Bitmap& out
   return true;
 }
 
+bool readPngSize(const std::string& path, int& width, int& height, std::string& error) {
+  // Signature, then the IHDR chunk: length 13, "IHDR", width, height, depth, colour
+  // type, compression, filter, interlace.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) {
+    error = std::strerror(errno);
+    return false;
+  }
+  unsigned char head[8 + 8 + 13] = {};
+  if (std::fread(head, 1, sizeof head, file.get()) != sizeof head || png_sig_cmp(head, 0, 8) != 0) {
+    error = "not a PNG image";
+    return false;
+  }
+  const auto be32 = [&](int at) {
+    return static_cast<png_uint_32>(head[at]) << 24 | static_cast<png_uint_32>(head[at + 1]) << 16 |
+           static_cast<png_uint_32>(head[at + 2]) << 8 | head[at + 3];
+  };
+  const png_uint_32 w = be32(16), h = be32(20);
+  const int depth = head[24], color = head[25];
+  const bool depthFits = (color == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
+                         (color == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
+                         ((color == 2 || color == 4 || color == 6) && (depth == 8 || depth == 16));
+  if (be32(8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0 || !depthFits || head[26] != 0 || head[27] != 0 ||
+      head[28] > 1) {
+    error = "broken PNG header";
+    return false;
+  }
+  if (w == 0 || h == 0 || w > MAX_SIDE || h > MAX_SIDE) {
+    error = "image size out of range";
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
 }  // namespace spider::platform

@@ -13,4 +13,8 @@ namespace spider::platform {
 // through the whole-image decoder instead.
 bool decodePngScaled(const std::string& path, double factor, engine::Bitmap& out, std::string& error);
 
+// Reads only the header of a PNG file: its size, without decoding a pixel. False (with
+// `error`) for unreadable files, other formats and impossible headers.
+bool readPngSize(const std::string& path, int& width, int& height, std::string& error);
+
 }  // namespace spider::platform

@@ -193,6 +193,10 @@ bool WindowBackend::decodeImageScaled(const std::string& path, double factor, en
   return decodePngScaled(path, factor, out, error);
 }
 
+bool WindowBackend::readImageSize(const std::string& path, int& width, int& height, std::string& error) {
+  return readPngSize(path, width, height, error);
+}
+
 bool WindowBackend::setClipboardText(const std::string& text, std::string& error) {
   if (SDL_SetClipboardText(text.c_str()) != 0) {
     error = SDL_GetError();
