@@ -2,30 +2,17 @@
 #include "platform/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "base/Trace.h"
+#include "platform/WaveMixer.h"
 
 namespace spider::platform {
 namespace {
-
-// Decodes a WAVE file into the device's format. The converter's work buffer is several
-// times the result: give the slack back (a minute of music would otherwise hold ~15 MB).
-Mix_Chunk* loadChunk(const std::string& path, std::string& error) {
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-  if (!c) {
-    error = Mix_GetError();
-    return nullptr;
-  }
-  if (c->allocated && c->alen > 0)
-    if (void* fitted = SDL_realloc(c->abuf, c->alen)) c->abuf = static_cast<Uint8*>(fitted);
-  return c;
-}
 
 // Long sounds (the music, which plays streamed from its file) are decoded only if they are
 // ever played as an effect; the file is checked at load all the same.
@@ -33,12 +20,9 @@ constexpr std::uintmax_t DECODE_LATER_BYTES = 512 * 1024;
 
 class MixClip : public engine::SoundClip {
  public:
-  MixClip(Mix_Chunk* c, std::string p) : chunk(c), path(std::move(p)) {}
-  ~MixClip() override {
-    if (chunk) Mix_FreeChunk(chunk);
-  }
-  mutable Mix_Chunk* chunk;
-  std::string path;  // where a clip not decoded yet comes from
+  MixClip(std::shared_ptr<const MixSamples> s, std::string p) : samples(std::move(s)), path(std::move(p)) {}
+  mutable std::shared_ptr<const MixSamples> samples;  // shared with the voices playing it
+  std::string path;                                   // where a clip not decoded yet comes from
 };
 
 // Without a device nothing is decoded; the file is only checked to be a WAVE file.
@@ -60,30 +44,47 @@ bool looksLikeWave(const std::string& path, std::string& error) {
   return true;
 }
 
-int volumeOf(double v) { return static_cast<int>(std::lround(std::fmin(1.0, std::fmax(0.0, v)) * MIX_MAX_VOLUME)); }
+// Runs on SDL's audio thread with the device locked.
+void fill(void* mixer, Uint8* stream, int bytes) {
+  static_cast<WaveMixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / MIX_FRAME_BYTES);
+}
 
 }  // namespace
 
 SdlAudio::SdlAudio(bool muted) {
   if (muted) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     spider::trace(std::string("audio: no audio device (") + SDL_GetError() + "), sound is muted");
     return;
   }
-  Mix_AllocateChannels(8);
-  _open = true;
+  _mixer = std::make_unique<WaveMixer>();
+  SDL_AudioSpec want{};
+  want.freq = MIX_RATE;
+  want.format = AUDIO_S16SYS;
+  want.channels = MIX_CHANNELS;
+  want.samples = 1024;
+  want.callback = fill;
+  want.userdata = _mixer.get();
+  // No changes allowed: SDL converts to whatever the hardware wants, the mixer never sees it.
+  _device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (_device == 0) {
+    spider::trace(std::string("audio: no audio device (") + SDL_GetError() + "), sound is muted");
+    _mixer.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(_device, 0);
 }
 
 SdlAudio::~SdlAudio() {
-  if (_music) Mix_FreeMusic(static_cast<Mix_Music*>(_music));
-  if (_open) {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  if (_device == 0) return;
+  SDL_CloseAudioDevice(_device);  // the callback has stopped when this returns
+  _mixer.reset();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<engine::SoundClip> SdlAudio::load(const std::string& path, std::string& error) {
-  if (!_open) {
+  if (_device == 0) {
     if (!looksLikeWave(path, error)) return nullptr;
     return std::make_unique<MutedClip>();
   }
@@ -93,45 +94,48 @@ std::unique_ptr<engine::SoundClip> SdlAudio::load(const std::string& path, std::
     if (!looksLikeWave(path, error)) return nullptr;
     return std::make_unique<MixClip>(nullptr, path);
   }
-  Mix_Chunk* c = loadChunk(path, error);
-  if (!c) return nullptr;
-  return std::make_unique<MixClip>(c, path);
+  auto samples = decodeWave(path, error);
+  if (!samples) return nullptr;
+  return std::make_unique<MixClip>(std::move(samples), path);
 }
 
 void SdlAudio::play(const engine::SoundClip& clip, double volume) {
-  if (!_open) return;
+  if (_device == 0) return;
   const auto* m = dynamic_cast<const MixClip*>(&clip);
   if (!m) return;
-  if (!m->chunk) {
+  if (!m->samples) {
     std::string error;
-    m->chunk = loadChunk(m->path, error);
-    if (!m->chunk) {
+    m->samples = decodeWave(m->path, error);
+    if (!m->samples) {
       spider::trace("audio: cannot play " + m->path + ": " + error);
       return;
     }
   }
-  Mix_VolumeChunk(m->chunk, volumeOf(volume));
-  Mix_PlayChannel(-1, m->chunk, 0);
+  SDL_LockAudioDevice(_device);
+  _mixer->play(m->samples, volume);
+  SDL_UnlockAudioDevice(_device);
 }
 
 void SdlAudio::playMusic(const std::string& path, bool loop, double volume) {
-  if (!_open) return;
-  stopMusic();
-  Mix_Music* m = Mix_LoadMUS(path.c_str());
-  if (!m) {
-    spider::trace("audio: cannot play " + path + ": " + Mix_GetError());
+  if (_device == 0) return;
+  std::string error;
+  std::unique_ptr<WaveStream> music = WaveStream::open(path, loop, error);
+  if (!music) {
+    spider::trace("audio: cannot play " + path + ": " + error);
+    stopMusic();
     return;
   }
-  _music = m;
-  Mix_VolumeMusic(volumeOf(volume));
-  Mix_PlayMusic(m, loop ? -1 : 1);
+  SDL_LockAudioDevice(_device);
+  music = _mixer->playMusic(std::move(music), volume);
+  SDL_UnlockAudioDevice(_device);
+  // `music` now holds the previous track, closed here outside the lock.
 }
 
 void SdlAudio::stopMusic() {
-  if (!_open) return;
-  Mix_HaltMusic();
-  if (_music) Mix_FreeMusic(static_cast<Mix_Music*>(_music));
-  _music = nullptr;
+  if (_device == 0) return;
+  SDL_LockAudioDevice(_device);
+  std::unique_ptr<WaveStream> old = _mixer->stopMusic();
+  SDL_UnlockAudioDevice(_device);
 }
 
 }  // namespace spider::platform

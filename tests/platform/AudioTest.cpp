@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The SDL audio device on SDL's dummy driver: clips load, and long ones wait for their
-// first play to be decoded.
+// The SDL audio device on SDL's dummy driver: clips load, long ones wait for their first
+// play to be decoded, music that cannot play says so, and a muted device still checks files.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -79,6 +79,67 @@ TEST(SdlAudioDevice, LongClipsAreDecodedWhenFirstPlayed) {
   longClip.reset();
   brokenClip.reset();
   fs::remove_all(dir);
+}
+
+class AudioFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    fs::create_directories(dir);
+    writeWave(dir / "music.wav", 400000);
+    writeWave(dir / "broken.wav", 2000, true);
+    std::ofstream(dir / "garbage.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEjunkjunkjunk";
+    std::ofstream(dir / "text.wav") << "not a sound at all";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string file(const std::string& name) const { return (dir / name).string(); }
+  fs::path dir = fs::temp_directory_path() / ("spider_audio_files_" + std::to_string(::getpid()));
+};
+
+TEST_F(AudioFiles, MusicThatCannotPlayIsTracedAndPlaysNothing) {
+  SdlAudio audio(false);
+  if (!audio.available()) GTEST_SKIP() << "no dummy audio driver";
+  TraceCapture trace;
+  audio.playMusic(file("music.wav"), true, 0.4);
+  audio.playMusic(file("music.wav"), false, 1);  // replaces the first
+  EXPECT_EQ(trace.text(), "");
+  for (const char* name : {"broken.wav", "garbage.wav", "missing.wav"}) {
+    trace.clear();
+    audio.playMusic(file(name), true, 1);
+    EXPECT_TRUE(trace.contains("audio: cannot play " + file(name) + ": ")) << trace.text();
+  }
+  audio.stopMusic();
+  audio.stopMusic();
+  EXPECT_FALSE(trace.contains("music.wav"));
+}
+
+TEST_F(AudioFiles, MutedDeviceStillRefusesFilesThatAreNotWave) {
+  TraceCapture trace;
+  SdlAudio audio(true);
+  EXPECT_FALSE(audio.available());
+  EXPECT_EQ(trace.text(), "");  // muted on purpose: nothing to report
+  std::string error;
+  auto clip = audio.load(file("music.wav"), error);
+  ASSERT_NE(clip, nullptr) << error;
+  for (const char* name : {"text.wav", "missing.wav"}) {
+    error.clear();
+    EXPECT_EQ(audio.load(file(name), error), nullptr) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
+  audio.play(*clip, 1);
+  audio.playMusic(file("music.wav"), true, 1);
+  audio.stopMusic();
+  EXPECT_EQ(trace.text(), "");
+}
+
+TEST_F(AudioFiles, BrokenEffectsAreRefusedAtLoad) {
+  SdlAudio audio(false);
+  if (!audio.available()) GTEST_SKIP() << "no dummy audio driver";
+  for (const char* name : {"broken.wav", "garbage.wav", "text.wav", "missing.wav"}) {
+    std::string error;
+    EXPECT_EQ(audio.load(file(name), error), nullptr) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
 }
 
 }  // namespace
