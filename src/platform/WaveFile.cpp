@@ -131,6 +131,12 @@ std::shared_ptr<const MixSamples> decodeWave(const std::string& path, std::strin
     error = SDL_GetError();
     return nullptr;
   }
+  // SDL reads the whole file before we see its length: refuse a huge one before that.
+  if (SDL_RWsize(file) > static_cast<Sint64>(MAX_DECODED_BYTES)) {
+    SDL_RWclose(file);
+    error = "sound too long to decode";
+    return nullptr;
+  }
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -171,22 +173,27 @@ TEST_F(WaveFiles, MusicWithoutLoopEndsAfterItsData) {
   }
 }
 
-TEST_F(WaveFiles, ResampledMusicLoopHasNoDipAtTheSeamAndEndsAtItsLength) {
-  // 22050 Hz mono, like the game's music: the converter runs on across the seam.
-  writeWave(file("tone.wav"), 22050, 1, 1000, [](int, int) { return std::int16_t{8000}; });
+TEST_F(WaveFiles, ResampledMusicLoopIsSmoothAcrossTheSeamAndEndsAtItsLength) {
+  // 22050 Hz mono, like the game's music: one period of a sine, so that the loop is one
+  // smooth wave. A gap, a lost block or a restarted converter at the seam shows as a jump.
+  writeWave(file("sine.wav"), 22050, 1, 1000, [](int i, int) {
+    return static_cast<std::int16_t>(std::lround(8000 * std::sin(2 * 3.14159265358979 * i / 1000)));
+  });
   std::string error;
-  auto looping = WaveStream::open(file("tone.wav"), true, error);
+  auto looping = WaveStream::open(file("sine.wav"), true, error);
   ASSERT_NE(looping, nullptr) << error;
   std::vector<std::int16_t> out(20000 * MIX_CHANNELS);
   ASSERT_EQ(looping->read(out.data(), 20000), 20000);
-  // Past the converter's first few frames, ten seams in.
-  for (std::size_t i = 2 * 64; i < out.size(); ++i) ASSERT_NEAR(out[i], 8000, 400) << "sample " << i;
+  // The steepest step of the wave at 44100 Hz is 8000 * 2 pi / 2000, about 25.
+  for (std::size_t k = 64; k + 1 < 20000; ++k) {
+    ASSERT_LE(std::abs(out[2 * (k + 1)] - out[2 * k]), 40) << "frame " << k;
+    ASSERT_EQ(out[2 * k], out[2 * k + 1]) << "frame " << k;
+  }
   // Once through: every frame of the file and no more, though the converter holds some back.
-  auto once = WaveStream::open(file("tone.wav"), false, error);
+  auto once = WaveStream::open(file("sine.wav"), false, error);
   ASSERT_NE(once, nullptr) << error;
   EXPECT_EQ(once->read(out.data(), 20000), 2000);
   EXPECT_TRUE(once->finished());
-  EXPECT_NEAR(out[2 * 1900], 8000, 400);
 }
 
 TEST_F(WaveFiles, EffectsDecodeToTheMixFormatWholeAndWithoutSlack) {
@@ -252,7 +259,13 @@ TEST_F(WaveFiles, OddFilesAreRefusedWithAReason) {
       EXPECT_FALSE(decodeError.empty());
     }
   }
+  // A huge effect is refused before SDL reads it all (the file is sparse: no disk is used).
+  writeWave(file("huge.wav"), 8000, 1, 100, [](int, int) { return std::int16_t{1}; });
+  fs::resize_file(dir / "huge.wav", MAX_DECODED_BYTES + 1);
   std::string error;
+  EXPECT_EQ(decodeWave(file("huge.wav"), error), nullptr);
+  EXPECT_EQ(error, "sound too long to decode");
+  error.clear();
   EXPECT_EQ(WaveStream::open(file("missing.wav"), false, error), nullptr);
   EXPECT_FALSE(error.empty());
   error.clear();
