@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Drawing the demo table through the display list against a floor of replaying the same
 // draws with no display list; one frame of 104 running tweens; an idle frame. Prints the
-// ratios at the end and exits 1 when the display list costs more than 1.3 floors.
+// ratios at the end and exits 1 when the display list costs more than 1.3 floors. Also
+// what bringing back a 1 MB atlas that was let go costs, in whole table redraws.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "app/Demo.h"
+#include "engine/AssetManager.h"
 #include "engine/Image.h"
 #include "engine/Juggler.h"
+#include "engine/Quad.h"
 #include "platform/HeadlessBackend.h"
 
 namespace {
@@ -125,6 +128,35 @@ void BM_IdleEngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleEngineFrame)->Unit(benchmark::kMicrosecond);
 
+// A 1 MB caption atlas that was let go, drawn again: decoding its PNG and uploading it.
+void BM_AtlasPageIn(benchmark::State& state) {
+  platform::HeadlessBackend backend(W, H);
+  engine::Engine engine(backend);
+  engine::AssetManager assets(engine, SPIDER_ASSETS, 1);
+  assets.setAtlasFilter({"text_en"});
+  assets.enqueue("textures");
+  assets.loadQueueNow();
+  const std::vector<std::string> names = assets.textureNames();
+  if (names.empty()) {
+    state.SkipWithError("no text_en atlas");
+    return;
+  }
+  auto* caption = engine.stage().add(std::make_unique<engine::Image>(assets.getTexture(names.front())));
+  auto* other = engine.stage().add(std::make_unique<engine::Quad>(4, 4, 0xFFFFFF));
+  for (auto _ : state) {
+    state.PauseTiming();
+    caption->setVisible(false);
+    other->setX(other->x() + 1);
+    engine.renderNow();  // a frame without the caption: now it may go
+    engine.graphics().evictIdle(0, 0);
+    caption->setVisible(true);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(caption->texture().texture->use());
+  }
+  state.counters["bytes"] = static_cast<double>(caption->texture().texture->pixelBytes());
+}
+BENCHMARK(BM_AtlasPageIn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(false);
+
 // Keeps each benchmark's best real time per iteration over its repetitions, in
 // nanoseconds: on a shared machine the fastest run is the one least disturbed.
 class Collector : public benchmark::ConsoleReporter {
@@ -158,6 +190,9 @@ int main(int argc, char** argv) {
   if (ns.count("BM_DemoAnimatedFrame") && ns.count("BM_DemoTableDisplayList"))
     std::printf("animated demo frame with partial redraws: %.2f ms (a whole redraw: %.2f ms)\n",
                 ns.at("BM_DemoAnimatedFrame") / 1e6, ns.at("BM_DemoTableDisplayList") / 1e6);
+  if (ns.count("BM_AtlasPageIn") && ns.count("BM_DemoTableDisplayList"))
+    std::printf("bringing back a 1 MB atlas: %.2f ms = %.1f whole table redraws\n", ns.at("BM_AtlasPageIn") / 1e6,
+                ns.at("BM_AtlasPageIn") / ns.at("BM_DemoTableDisplayList"));
   if (ns.count("BM_Tweens104OneFrame")) {
     const double share = ns.at("BM_Tweens104OneFrame") / TWEEN_BUDGET_NS;
     std::printf("104 tweens, one frame: %.1f us = %.4f of 1 ms\n", ns.at("BM_Tweens104OneFrame") / 1e3, share);

@@ -86,14 +86,24 @@ void GraphicsContext::forget() {
                   _textures.end());
 }
 
+void GraphicsContext::track(const std::shared_ptr<Texture>& t, TextureRestore restore, bool paged) {
+  t->setRestore(std::move(restore));
+  if (paged) {
+    t->_home = _home;
+    t->_evictable = true;
+    t->_lastFrame = _home->frame;
+    t->_lastUsed = _home->time;
+  }
+  forget();
+  _textures.push_back(t);
+}
+
 std::shared_ptr<Texture> GraphicsContext::createTexture(const Bitmap& pixels, double scale, TextureRestore restore) {
   if (pixels.isEmpty()) return nullptr;
   auto native = _renderer.createTexture(pixels);
   if (!native) return nullptr;
   auto t = std::make_shared<Texture>(std::move(native), pixels.width, pixels.height, scale);
-  t->setRestore(std::move(restore));
-  forget();
-  _textures.push_back(t);
+  track(t, std::move(restore), false);
   return t;
 }
 
@@ -101,13 +111,16 @@ std::shared_ptr<Texture> GraphicsContext::createPagedTexture(int pixelWidth, int
                                                              TextureRestore load) {
   if (pixelWidth <= 0 || pixelHeight <= 0 || !load) return nullptr;
   auto t = std::make_shared<Texture>(nullptr, pixelWidth, pixelHeight, scale);
-  t->setRestore(std::move(load));
-  t->_home = _home;
-  t->_evictable = true;
-  t->_lastFrame = _home->frame;
-  t->_lastUsed = _home->time;
-  forget();
-  _textures.push_back(t);
+  track(t, std::move(load), true);
+  return t;
+}
+
+std::shared_ptr<Texture> GraphicsContext::createPagedTexture(const Bitmap& pixels, double scale, TextureRestore load) {
+  if (pixels.isEmpty() || !load) return nullptr;
+  auto native = _renderer.createTexture(pixels);
+  if (!native) return nullptr;
+  auto t = std::make_shared<Texture>(std::move(native), pixels.width, pixels.height, scale);
+  track(t, std::move(load), true);
   return t;
 }
 

@@ -108,6 +108,9 @@ class GraphicsContext {
   // A texture of that size whose pixels `load` makes when it is first drawn; evictIdle
   // lets them go again. Null for an empty size.
   std::shared_ptr<Texture> createPagedTexture(int pixelWidth, int pixelHeight, double scale, TextureRestore load);
+  // The same for pixels already at hand (a picture shown at once): uploaded now, let go
+  // when idle, made again by `load`. Null when the renderer refuses.
+  std::shared_ptr<Texture> createPagedTexture(const Bitmap& pixels, double scale, TextureRestore load);
   // A solid magenta stand-in of the given size in stage units, for missing art.
   TextureRegion placeholder(double width, double height, double scale, const std::string& name);
   // Re-uploads every resident texture through its restore hook; returns how many failed.
@@ -126,6 +129,7 @@ class GraphicsContext {
 
  private:
   void forget();
+  void track(const std::shared_ptr<Texture>& t, TextureRestore restore, bool paged);
   Renderer& _renderer;
   std::shared_ptr<TextureHome> _home;
   std::vector<std::weak_ptr<Texture>> _textures;

@@ -209,6 +209,28 @@ TEST(TextureResidency, WhatTheLatestFrameDrewIsNeverLetGo) {
   EXPECT_TRUE(s.redTexture().isResident());
 }
 
+TEST(TextureResidency, PixelsAtHandCanBeUploadedAsPagedArt) {
+  HeadlessBackend backend(200, 100);
+  Engine engine(backend);
+  int loads = 0;
+  auto picture = engine.graphics().createPagedTexture(solid(SIDE_W, SIDE_H, GREEN), 1, [&](Bitmap& out) {
+    ++loads;
+    out = solid(SIDE_W, SIDE_H, GREEN);
+    return true;
+  });
+  ASSERT_TRUE(picture && picture->isResident());
+  auto* img = engine.stage().add(std::make_unique<Image>(TextureRegion::whole(picture)));
+  engine.renderNow();
+  EXPECT_EQ(loads, 0) << "uploaded at once, not made again";
+  img->setVisible(false);
+  engine.renderNow();
+  EXPECT_EQ(engine.graphics().evictIdle(0, 0), 1);
+  img->setVisible(true);
+  engine.renderNow();
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(pixelAt(engine, 30, 30), GREEN);
+}
+
 TEST(TextureResidency, BrokenArtBehindAGoodHeaderShowsMagentaAndIsReportedOnce) {
   struct Case {
     const char* what;
