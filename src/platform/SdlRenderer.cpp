@@ -157,16 +157,9 @@ bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bi
 }
 
 void SdlRenderer::beginFrame(engine::Color clear) {
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(_renderer, engine::red(clear), engine::green(clear), engine::blue(clear), 255);
-  if (_clipped) {
-    // Clearing the whole target would ignore the clip: fill only the redrawn area.
-    SDL_Rect r;
-    SDL_RenderGetClipRect(_renderer, &r);
-    SDL_RenderFillRect(_renderer, &r);
-  } else {
-    SDL_RenderClear(_renderer);
-  }
+  _fills.clear();
+  // Clears the whole target, or only the redrawn area when clipped.
+  queueFill({0, 0, 1 << 20, 1 << 20}, clear);
 }
 
 void SdlRenderer::setClip(const engine::Rect* p) {
@@ -176,8 +169,56 @@ void SdlRenderer::setClip(const engine::Rect* p) {
     return;
   }
   const int l = static_cast<int>(std::floor(p->x)), t = static_cast<int>(std::floor(p->y));
-  const SDL_Rect r{l, t, static_cast<int>(std::ceil(p->right())) - l, static_cast<int>(std::ceil(p->bottom())) - t};
+  _clip = {l, t, static_cast<int>(std::ceil(p->right())) - l, static_cast<int>(std::ceil(p->bottom())) - t};
+  const SDL_Rect r{_clip.x, _clip.y, _clip.w, _clip.h};
   SDL_RenderSetClipRect(_renderer, &r);
+}
+
+// The part of `r` the current clip (or the target) lets through.
+SdlRenderer::PixelRect SdlRenderer::visible(const PixelRect& r) const {
+  SDL_Rect bounds{_clip.x, _clip.y, _clip.w, _clip.h};
+  if (!_clipped) {
+    bounds = {0, 0, 0, 0};
+    SDL_GetRendererOutputSize(_renderer, &bounds.w, &bounds.h);
+  }
+  const SDL_Rect in{r.x, r.y, r.w, r.h};
+  SDL_Rect out{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&in, &bounds, &out)) return {};
+  return {out.x, out.y, out.w, out.h};
+}
+
+// Software filling writes around the cache, and a frame's clear is nearly always covered
+// at once by the opaque background: solid fills wait, and are dropped when an opaque
+// copy covers them before anything else is drawn.
+void SdlRenderer::queueFill(const PixelRect& r, engine::Color c) {
+  const PixelRect v = visible(r);
+  if (v.w <= 0 || v.h <= 0) return;
+  _fills.push_back({v, c});
+  if (!_software) flushFills();
+}
+
+void SdlRenderer::flushFills() {
+  if (_fills.empty()) return;
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  for (const Fill& f : _fills) {
+    SDL_SetRenderDrawColor(_renderer, engine::red(f.color), engine::green(f.color), engine::blue(f.color), 255);
+    const SDL_Rect r{f.rect.x, f.rect.y, f.rect.w, f.rect.h};
+    SDL_RenderFillRect(_renderer, &r);
+  }
+  _fills.clear();
+  const SDL_Rect clip{_clip.x, _clip.y, _clip.w, _clip.h};
+  SDL_RenderSetClipRect(_renderer, _clipped ? &clip : nullptr);
+}
+
+void SdlRenderer::dropCoveredFills(const PixelRect& opaque) {
+  const PixelRect v = visible(opaque);
+  _fills.erase(std::remove_if(_fills.begin(), _fills.end(),
+                              [&v](const Fill& f) {
+                                return f.rect.x >= v.x && f.rect.y >= v.y && f.rect.x + f.rect.w <= v.x + v.w &&
+                                       f.rect.y + f.rect.h <= v.y + v.h;
+                              }),
+               _fills.end());
 }
 
 void SdlRenderer::draw(const engine::DrawQuad& q) {
@@ -204,8 +245,15 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
              static_cast<float>(std::round(q.source.height))};
     }
     const SDL_Color c = colorOf(q.colors[0], q.alpha);
+    if (!tex && c.a == 255 && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE)) {
+      // Whole pixels as the software renderer takes them.
+      queueFill({static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)},
+                q.colors[0]);
+      return;
+    }
     if (!tex) {
-      SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 && blend == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend);
+      flushFills();
+      SDL_SetRenderDrawBlendMode(_renderer, blend);
       SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(_renderer, &dst);
       return;
@@ -227,6 +275,8 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
       SDL_SetTextureAlphaMod(drawn, c.a);
     }
     if (_software && !cropToTarget(from, dst, flip)) return;
+    if (copy) dropCoveredFills({static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)});
+    flushFills();
     SDL_SetTextureBlendMode(drawn, copy ? SDL_BLENDMODE_NONE : blend);
     SDL_SetTextureScaleMode(drawn, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (flip == SDL_FLIP_NONE) {
@@ -239,6 +289,7 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
   // Rotated (or mirrored and rotated) images: a rotated copy. The software renderer's
   // triangles also crash on textured vertices outside the target, so there a skewed image
   // is drawn as the rotated rectangle of the same area.
+  flushFills();
   if (tex && q.uniformColor) {
     const double e1x = q.corners[1].x - q.corners[0].x, e1y = q.corners[1].y - q.corners[0].y;
     const double e2x = q.corners[2].x - q.corners[0].x, e2y = q.corners[2].y - q.corners[0].y;
@@ -341,6 +392,7 @@ SDL_Texture* SdlRenderer::tintedCopy(SdlTexture& tex, const SDL_Rect& source, SD
 }
 
 void SdlRenderer::endFrame() {
+  flushFills();
   if (_keep && !_offscreen) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Backend.h"
 
@@ -37,6 +38,17 @@ class SdlRenderer : public engine::Renderer {
   SDL_Renderer* sdl() const { return _renderer; }
 
  private:
+  struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  struct Fill {
+    PixelRect rect;
+    engine::Color color;
+  };
+  PixelRect visible(const PixelRect& r) const;
+  void queueFill(const PixelRect& r, engine::Color color);
+  void flushFills();
+  void dropCoveredFills(const PixelRect& opaque);
   bool cropToTarget(SDL_Rect& from, SDL_FRect& dst, int flip) const;
   SDL_Texture* tintedCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint);
 
@@ -45,6 +57,8 @@ class SdlRenderer : public engine::Renderer {
   bool _software = false;
   unsigned int _opaqueFormat = 0;  // the SDL pixel format of opaque textures
   bool _clipped = false;
+  PixelRect _clip;
+  std::vector<Fill> _fills;  // solid fills not drawn yet
   bool _keep = false;
   std::uint64_t _drawSerial = 0;
   engine::Bitmap _kept;

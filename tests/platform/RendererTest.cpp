@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "platform/HeadlessBackend.h"
@@ -96,6 +97,52 @@ TEST(SdlRendererStretch, ATintedOpaquePictureIsModulatedInsideAndPartlyOutside) 
   EXPECT_EQ(row(drawStripes(0, 64, tint), 3, tint), std::string(16, 'r') + std::string(16, 'g') + std::string(16, 'b') +
                                                           std::string(16, 'w'));
   EXPECT_EQ(row(drawStripes(-32, 64, tint), 3, tint), std::string(16, 'b') + std::string(16, 'w') + std::string(32, 'k'));
+}
+
+// Solid fills wait for what comes next: an opaque picture over them replaces them, but
+// whatever they show around it, and fills drawn after it, must stay.
+TEST(SdlRendererFills, AFillIsDroppedOnlyWhereAnOpaquePictureCoversIt) {
+  struct Step {
+    bool fill;  // else the stripes
+    double x, width;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::string want;
+  };
+  const std::string k16(16, 'k'), r16(16, 'r'), g16(16, 'g'), b16(16, 'b'), w16(16, 'w');
+  const Case cases[] = {
+      {"covered", {{true, 0, 64}, {false, 0, 64}}, r16 + g16 + b16 + w16},
+      {"half covered", {{true, 0, 64}, {false, 32, 32}}, std::string(32, 'g') + "rrrrrrrrggggggggbbbbbbbbwwwwwwww"},
+      {"fill after the picture", {{false, 0, 64}, {true, 0, 16}}, g16 + g16 + b16 + w16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessBackend backend(W, H, 1);
+    Renderer& r = backend.renderer();
+    auto texture = r.createTexture(stripes());
+    r.beginFrame(BLACK);
+    for (const Step& s : c.steps) {
+      DrawQuad q;
+      if (!s.fill) {
+        q.texture = texture.get();
+        q.textureId = 1;
+        q.source = {0, 0, 4, 1};
+        q.smoothing = false;
+      }
+      for (Color& col : q.colors) col = s.fill ? 0x00FF00 : WHITE;
+      q.corners[0] = {s.x, 0};
+      q.corners[1] = {s.x + s.width, 0};
+      q.corners[2] = {s.x, H};
+      q.corners[3] = {s.x + s.width, H};
+      r.draw(q);
+    }
+    r.endFrame();
+    Bitmap frame;
+    ASSERT_TRUE(r.readFrame(frame));
+    EXPECT_EQ(row(frame, H / 2), c.want);
+  }
 }
 
 }  // namespace
