@@ -53,7 +53,9 @@ class WaveStream {
   // The sound ends where the file has been read to: only that many frames are given out.
   void endHere();
 
-  static constexpr int BLOCK_BYTES = 4096;
+  // A quarter of a callback for 16-bit stereo at 44100 Hz (one for the music, 22050 Hz mono):
+  // the converter's work buffers grow with the block, 1 KB keeps the stream near 34 KB.
+  static constexpr int BLOCK_BYTES = 1024;
   SDL_RWops* _file = nullptr;
   _SDL_AudioStream* _convert = nullptr;
   std::int64_t _dataStart = 0;
