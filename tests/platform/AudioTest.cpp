@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -130,6 +131,21 @@ TEST_F(AudioFiles, MutedDeviceStillRefusesFilesThatAreNotWave) {
   audio.playMusic(file("music.wav"), true, 1);
   audio.stopMusic();
   EXPECT_EQ(trace.text(), "");
+}
+
+TEST_F(AudioFiles, DeviceThatCannotOpenMutesWithOneLine) {
+  ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  TraceCapture trace;
+  SdlAudio audio(false);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_FALSE(audio.available());
+  EXPECT_EQ(trace.text().rfind("audio: no audio device (", 0), 0u) << trace.text();
+  EXPECT_TRUE(trace.contains("), sound is muted")) << trace.text();
+  EXPECT_EQ(std::count(trace.text().begin(), trace.text().end(), '\n'), 1) << trace.text();  // one line
+  // Muted, it still checks files.
+  std::string error;
+  EXPECT_NE(audio.load(file("music.wav"), error), nullptr) << error;
+  EXPECT_EQ(audio.load(file("text.wav"), error), nullptr);
 }
 
 TEST_F(AudioFiles, BrokenEffectsAreRefusedAtLoad) {
