@@ -19,6 +19,7 @@ constexpr std::size_t MAX_ATLAS_JSON = 4u << 20;
 constexpr double UNKNOWN_SIZE = 64;  // stand-in for a name no atlas lists
 constexpr double MIN_SCALE = 0.25, MAX_SCALE = 4;
 constexpr double SAME_SCALE = 0.01;  // closer than this: no resampling
+constexpr std::size_t TEXTURE_JOBS_PER_FRAME = 8;
 
 // Decodes an image and brings it from the scale it was drawn at to the one we keep.
 bool loadScaled(Backend& backend, const std::string& path, double from, double to, Bitmap& out, std::string& error) {
@@ -122,7 +123,14 @@ void AssetManager::loadQueueNow() {
 }
 
 bool AssetManager::step() {
-  if (_done < _jobs.size()) runJob(_jobs[_done++]);
+  // Textures read only a description and a header: a frame takes several. A sound is
+  // decoded now, so it takes a frame of its own.
+  for (std::size_t textures = 0; _done < _jobs.size();) {
+    const bool sound = _jobs[_done].kind == Job::Sound;
+    if (sound && textures > 0) break;
+    runJob(_jobs[_done++]);
+    if (sound || ++textures >= TEXTURE_JOBS_PER_FRAME) break;
+  }
   const bool finished = _done >= _jobs.size();
   const double ratio = _jobs.empty() ? 1.0 : static_cast<double>(_done) / static_cast<double>(_jobs.size());
   if (finished) {

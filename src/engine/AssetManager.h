@@ -43,7 +43,8 @@ class AssetManager {
   // Queues a directory of the root ("textures" or "sounds").
   void enqueue(const std::string& directory);
   // Starts loading the queue; onProgress gets increasing ratios over several frames and
-  // finally exactly 1. An empty queue reports 1 on the next frame.
+  // finally exactly 1 (a frame reads several atlases but decodes at most one sound). An
+  // empty queue reports 1 on the next frame.
   void loadQueue(std::function<void(double ratio)> onProgress);
   bool isLoading() const { return _loading; }
   // Loads everything queued now, without frames (tools, tests).

@@ -213,7 +213,9 @@ TEST(Assets, ProgressOverFramesAndStandInsForBrokenArt) {
   assets.loadQueue([&](double r) { progress.push_back(r); });
   EXPECT_TRUE(progress.empty());
   frames(engine, 10);
-  ASSERT_GE(progress.size(), 3u);  // spread over frames
+  // Spread over frames: the two atlases in one, the sound in the next.
+  ASSERT_EQ(progress.size(), 2u);
+  EXPECT_DOUBLE_EQ(progress.front(), 2.0 / 3);
   EXPECT_DOUBLE_EQ(progress.back(), 1);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 1);
