@@ -102,7 +102,8 @@ void Main::showSplash() {
   std::string error;
   std::shared_ptr<engine::Texture> texture;
   if (_engine.backend().decodeImage(path, pixels, error)) {
-    texture = _engine.graphics().createTexture(RootScene::turnQuarterBack(pixels), scale,
+    // Shown at start and under the loading bar only: let go once idle, made again if shown.
+    texture = _engine.graphics().createPagedTexture(RootScene::turnQuarterBack(pixels), scale,
                                                [this, path](engine::Bitmap& out) {
                                                  engine::Bitmap portrait;
                                                  std::string e;
@@ -155,7 +156,9 @@ void Main::afterBundle(bool loaded) {
   // engine's root-created notice would.
   _engine.juggler().delayedCall(0, [this] {
     step("root");
-    _root->start(_splashTexture);
+    // The loading screen holds the picture from here: it goes with that screen.
+    _root->start(std::move(_splashTexture));
+    _splashTexture = {};
     _engine.start();
     step("loading");
   });
