@@ -44,7 +44,10 @@ bool looksLikeWave(const std::string& path, std::string& error) {
   return true;
 }
 
-// Runs on SDL's audio thread with the device locked.
+// Runs on SDL's audio thread with the device locked. The music is read from its file here,
+// 1 KB at a time out of stdio's buffer: the device has no call on the main thread each frame
+// to fill a ring buffer from, and a feeder thread would add a lock and wake-ups for reads
+// that take microseconds.
 void fill(void* mixer, Uint8* stream, int bytes) {
   static_cast<WaveMixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / MIX_FRAME_BYTES);
 }

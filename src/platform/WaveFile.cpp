@@ -34,13 +34,12 @@ std::uint64_t convertedFrames(std::uint64_t frames, int rate) {
 
 // SDL's converter loses the last few hundred frames on flush when it resamples large puts,
 // so the end of a sound is pushed out with silence instead and cut at its exact length.
-constexpr int SILENCE_BYTES = 4096;
-bool putSilence(SDL_AudioStream* convert, const std::array<std::uint8_t, SILENCE_BYTES>& silence, int frameBytes) {
-  return SDL_AudioStreamPut(convert, silence.data(), SILENCE_BYTES / frameBytes * frameBytes) == 0;
+bool putSilence(SDL_AudioStream* convert, const std::uint8_t* silence, int bytes, int frameBytes) {
+  return SDL_AudioStreamPut(convert, silence, bytes / frameBytes * frameBytes) == 0;
 }
 // Enough silence for a quarter second of source, far more than the resampler holds back.
-int maxSilencePuts(int frameBytes, int rate) {
-  return 1 + static_cast<int>(static_cast<std::int64_t>(rate) * frameBytes / 4 / (SILENCE_BYTES / frameBytes * frameBytes));
+int maxSilencePuts(int bytes, int frameBytes, int rate) {
+  return 1 + static_cast<int>(static_cast<std::int64_t>(rate) * frameBytes / 4 / (bytes / frameBytes * frameBytes));
 }
 
 // The sample format SDL's converter takes for a PCM format tag and sample size; 0 if none.
@@ -176,10 +175,11 @@ std::shared_ptr<const MixSamples> decodeWave(const std::string& path, std::strin
     ok = SDL_AudioStreamPut(convert, data + at, n) == 0 && drain(convert, *samples);
   }
   // Silence after the end lets the resampler give out the last frames (see putSilence).
-  std::array<std::uint8_t, SILENCE_BYTES> silence;
+  std::array<std::uint8_t, 4096> silence;
   silence.fill(spec.silence);
-  for (int pad = 0; ok && samples->size() < outFrames * MIX_CHANNELS && pad < maxSilencePuts(frameBytes, spec.freq); ++pad)
-    ok = putSilence(convert, silence, frameBytes) && drain(convert, *samples);
+  const int pads = maxSilencePuts(static_cast<int>(silence.size()), frameBytes, spec.freq);
+  for (int pad = 0; ok && samples->size() < outFrames * MIX_CHANNELS && pad < pads; ++pad)
+    ok = putSilence(convert, silence.data(), static_cast<int>(silence.size()), frameBytes) && drain(convert, *samples);
   if (!ok) error = SDL_GetError();
   SDL_FreeAudioStream(convert);
   if (!ok) return nullptr;
@@ -250,10 +250,9 @@ bool WaveStream::feed() {
       return true;
     }
     if (!_ending) endHere();
-    if (++_silencePuts > maxSilencePuts(_frameBytes, _rate)) return false;
-    std::array<std::uint8_t, SILENCE_BYTES> silence;
-    silence.fill(_silence);
-    return putSilence(_convert, silence, _frameBytes);
+    if (++_silencePuts > maxSilencePuts(BLOCK_BYTES, _frameBytes, _rate)) return false;
+    _block.fill(_silence);
+    return putSilence(_convert, _block.data(), BLOCK_BYTES, _frameBytes);
   }
   const std::size_t block = static_cast<std::size_t>(BLOCK_BYTES / _frameBytes * _frameBytes);
   const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(block, _dataBytes - _position));
