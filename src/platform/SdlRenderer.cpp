@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace spider::platform {
@@ -33,7 +34,57 @@ class SdlTexture : public engine::NativeTexture {
   int width, height;
   bool opaque;  // kept in the target's own format, drawn as a plain copy at full opacity
   std::vector<TintedCopy> tinted;
+  // For software drawing of a picture with some transparency: which texels are opaque (a
+  // bit each), and per source rectangle its opaque middle, which is copied, not blended.
+  std::vector<std::uint8_t> opaqueBits;
+  std::unordered_map<std::uint64_t, SDL_Rect> cores;
+  bool opaqueAt(int x, int y) const {
+    const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    return (opaqueBits[i / 8] >> (i % 8)) & 1;
+  }
+  const SDL_Rect& coreOf(const SDL_Rect& source);
 };
+
+namespace {
+
+bool rowOpaque(const SdlTexture& t, int y, int x0, int x1) {
+  for (int x = x0; x < x1; ++x)
+    if (!t.opaqueAt(x, y)) return false;
+  return true;
+}
+
+bool columnOpaque(const SdlTexture& t, int x, int y0, int y1) {
+  for (int y = y0; y < y1; ++y)
+    if (!t.opaqueAt(x, y)) return false;
+  return true;
+}
+
+}  // namespace
+
+// What is left when the source's edge rows, then its edge columns, that hold any
+// transparency are peeled off (a card's rounded corners leave its middle band); empty
+// when less than half would be left.
+const SDL_Rect& SdlTexture::coreOf(const SDL_Rect& source) {
+  const std::uint64_t key = (static_cast<std::uint64_t>(source.x & 0xFFFF) << 48) |
+                            (static_cast<std::uint64_t>(source.y & 0xFFFF) << 32) |
+                            (static_cast<std::uint64_t>(source.w & 0xFFFF) << 16) |
+                            static_cast<std::uint64_t>(source.h & 0xFFFF);
+  auto it = cores.find(key);
+  if (it != cores.end()) return it->second;
+  SDL_Rect core{0, 0, 0, 0};
+  const bool inside = source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 &&
+                      source.x + source.w <= width && source.y + source.h <= height;
+  if (inside && !opaqueBits.empty()) {
+    int top = source.y, bottom = source.y + source.h, left = source.x, right = source.x + source.w;
+    while (top < bottom && !rowOpaque(*this, top, left, right)) ++top;
+    while (bottom > top && !rowOpaque(*this, bottom - 1, left, right)) --bottom;
+    while (left < right && !columnOpaque(*this, left, top, bottom)) ++left;
+    while (right > left && !columnOpaque(*this, right - 1, top, bottom)) --right;
+    const long area = static_cast<long>(right - left) * (bottom - top);
+    if (area * 2 >= static_cast<long>(source.w) * source.h) core = {left, top, right - left, bottom - top};
+  }
+  return cores.emplace(key, core).first->second;
+}
 
 namespace {
 
@@ -135,7 +186,14 @@ std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return std::make_unique<SdlTexture>(t, pixels.width, pixels.height, opaque);
+  auto out = std::make_unique<SdlTexture>(t, pixels.width, pixels.height, opaque);
+  if (_software && !opaque) {
+    const std::size_t n = pixels.rgba.size() / 4;
+    out->opaqueBits.assign((n + 7) / 8, 0);
+    for (std::size_t i = 0; i < n; ++i)
+      if (pixels.rgba[i * 4 + 3] == 255) out->opaqueBits[i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
+  }
+  return out;
 }
 
 bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bitmap& pixels) {
@@ -275,6 +333,12 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
       SDL_SetTextureAlphaMod(drawn, c.a);
     }
     if (_software && !cropToTarget(from, dst, flip)) return;
+    if (_software && !copy && blend == SDL_BLENDMODE_BLEND && c.a == 255 && flip == SDL_FLIP_NONE &&
+        drawn == tex->texture && from.w == static_cast<int>(dst.w) && from.h == static_cast<int>(dst.h)) {
+      flushFills();
+      if (drawWithOpaqueCore(*const_cast<SdlTexture*>(tex), from, static_cast<int>(dst.x), static_cast<int>(dst.y)))
+        return;
+    }
     if (copy) dropCoveredFills({static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)});
     flushFills();
     SDL_SetTextureBlendMode(drawn, copy ? SDL_BLENDMODE_NONE : blend);
@@ -336,6 +400,32 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
   }
   static const int indices[6] = {0, 1, 2, 1, 3, 2};
   SDL_RenderGeometry(_renderer, tex ? tex->texture : nullptr, v, 4, indices, 6);
+}
+
+// Blending a pixel costs several times copying it in software: a picture drawn texel for
+// pixel whose middle is opaque (a card) has that middle copied and only its edges blended.
+bool SdlRenderer::drawWithOpaqueCore(SdlTexture& tex, const SDL_Rect& from, int x, int y) {
+  const SDL_Rect& core = tex.coreOf(from);
+  if (core.w <= 0 || core.h <= 0) return false;
+  SDL_SetTextureScaleMode(tex.texture, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+  const SDL_Rect coreAt{x + core.x - from.x, y + core.y - from.y, core.w, core.h};
+  SDL_RenderCopy(_renderer, tex.texture, &core, &coreAt);
+  SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+  const int coreBottom = core.y + core.h, fromBottom = from.y + from.h;
+  const int coreRight = core.x + core.w, fromRight = from.x + from.w;
+  const SDL_Rect edges[4] = {
+      {from.x, from.y, from.w, core.y - from.y},              // above the middle
+      {from.x, coreBottom, from.w, fromBottom - coreBottom},  // below it
+      {from.x, core.y, core.x - from.x, core.h},              // left of it
+      {coreRight, core.y, fromRight - coreRight, core.h},     // right of it
+  };
+  for (const SDL_Rect& e : edges) {
+    if (e.w <= 0 || e.h <= 0) continue;
+    const SDL_Rect at{x + e.x - from.x, y + e.y - from.y, e.w, e.h};
+    SDL_RenderCopy(_renderer, tex.texture, &e, &at);
+  }
+  return true;
 }
 
 // Software drawing stretches a picture that reaches outside the target (a background

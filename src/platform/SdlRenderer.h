@@ -49,6 +49,7 @@ class SdlRenderer : public engine::Renderer {
   void queueFill(const PixelRect& r, engine::Color color);
   void flushFills();
   void dropCoveredFills(const PixelRect& opaque);
+  bool drawWithOpaqueCore(SdlTexture& texture, const SDL_Rect& from, int x, int y);
   bool cropToTarget(SDL_Rect& from, SDL_FRect& dst, int flip) const;
   SDL_Texture* tintedCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint);
 

@@ -145,5 +145,52 @@ TEST(SdlRendererFills, AFillIsDroppedOnlyWhereAnOpaquePictureCoversIt) {
   }
 }
 
+// A picture with an opaque middle is drawn as a copy of the middle and blends of its
+// edges: every pixel must come out as one blend of the whole would give.
+TEST(SdlRendererBlend, APictureWithAnOpaqueMiddleBlendsOnlyItsEdges) {
+  Bitmap card(8, 8);
+  card.fill(200, 0, 0, 255);
+  card.at(0, 0)[3] = 0;    // a transparent corner
+  card.at(7, 0)[3] = 0;
+  card.at(7, 7)[3] = 128;  // a half-transparent one
+  card.at(3, 4)[1] = 90;   // a mark in the middle
+  HeadlessBackend backend(W, H, 1);
+  Renderer& r = backend.renderer();
+  auto texture = r.createTexture(card);
+  ASSERT_NE(texture, nullptr);
+  r.beginFrame(0x0000FF);
+  DrawQuad q;
+  q.texture = texture.get();
+  q.textureId = 1;
+  q.source = {0, 0, 8, 8};
+  q.corners[0] = {4, 4};
+  q.corners[1] = {12, 4};
+  q.corners[2] = {4, 12};
+  q.corners[3] = {12, 12};
+  r.draw(q);
+  r.endFrame();
+  Bitmap frame;
+  ASSERT_TRUE(r.readFrame(frame));
+  struct Probe {
+    int x, y, red, green, blue;
+  };
+  const Probe probes[] = {
+      {4, 4, 0, 0, 255},       // transparent corner: the clear colour
+      {11, 4, 0, 0, 255},      // the other one
+      {5, 4, 200, 0, 0},       // top edge
+      {4, 8, 200, 0, 0},       // left edge of the middle
+      {7, 8, 200, 90, 0},      // the mark, in the copied middle
+      {11, 11, 100, 0, 127},   // half-transparent corner
+      {3, 3, 0, 0, 255},       // outside
+      {12, 12, 0, 0, 255},
+  };
+  for (const Probe& p : probes) {
+    const std::uint8_t* px = frame.at(p.x, p.y);
+    EXPECT_NEAR(px[0], p.red, 2) << p.x << "," << p.y;
+    EXPECT_NEAR(px[1], p.green, 2) << p.x << "," << p.y;
+    EXPECT_NEAR(px[2], p.blue, 2) << p.x << "," << p.y;
+  }
+}
+
 }  // namespace
 }  // namespace spider::platform
