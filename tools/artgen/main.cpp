@@ -43,7 +43,12 @@ std::vector<AtlasPlan> allAtlases() {
     // The play table loads only "cards", "table" and "background"; the other screens'
     // stretched pictures have a page of their own.
     atlases.push_back({"background", tableBackgroundSprites()});
-    atlases.push_back({"screen_backgrounds", screenBackgroundSprites()});
+    // Each screen's stretched picture has a page of its own too: pages are let go while no
+    // frame draws them, so the main menu holds only its own picture.
+    for (Sprite& s : screenBackgroundSprites()) {
+        std::string name = "screen_" + s.name;
+        atlases.push_back({std::move(name), {std::move(s)}});
+    }
     atlases.push_back({"main_menu", mainMenuSprites()});
     atlases.push_back({"new_game", newGameSprites()});
     AtlasPlan end{"end_game", endGameSprites()};
