@@ -43,7 +43,7 @@ struct Screen {
         preferences(storage),
         sound(engine.audio()),
         drag(state, engine.juggler(), engine.bus()) {
-    assets.setAtlasFilter({"cards", "table", "background", "backgrounds"});
+    assets.setAtlasFilter(table::GameTableView::atlasNames());
     assets.enqueue("textures");
     assets.loadQueueNow();
     table::GameTableServices s(engine, state, saver, statistics, preferences, sound, drag);

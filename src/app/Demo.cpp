@@ -42,7 +42,8 @@ DemoTable::DemoTable(Engine& engine, const std::string& assetRoot, unsigned seed
           engine, assetRoot, engine.contentScale() * drawScale(engine.stage().stageWidth(), engine.stage().stageHeight()))),
       _random(seed) {
   // Only the table's art: the demo has no other screens.
-  _assets->setAtlasFilter({"cards", "table", "background"});
+  _assets->setAtlasFilter({"cards_hearts", "cards_spades", "cards_diamonds", "cards_clubs", "card_backs", "table",
+                           "background"});
   _assets->enqueue("textures");
   _assets->loadQueueNow();
   build();

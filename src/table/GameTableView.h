@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cards/CardGeometry.h"
@@ -40,6 +41,11 @@ class GameTableView : public shell::BaseView {
   static constexpr double DURATION_FAST = 0.3;
   static constexpr double STOCK_OFFSET_X = -0.002;  // card widths between stock cards
   static constexpr const char* INITIAL_HEADER_TEXT = "1000";
+  // The atlases the play screen draws from (for runs that load only this screen's art).
+  static std::vector<std::string> atlasNames() {
+    return {"cards_hearts", "cards_spades", "cards_diamonds", "cards_clubs", "card_backs", "table", "game_menu",
+            "background"};
+  }
   static constexpr engine::Color HEADER_TEXT_COLOR = 0xFFFFFF;
   static constexpr engine::Color OVERLAY_COLOR = 0x000000;
 

@@ -64,7 +64,7 @@ class PlayScreen {
         preferences(storage),
         sound(engine.audio()),
         drag(gameState, engine.juggler(), engine.bus()) {
-    assets.setAtlasFilter({"cards", "table", "background", "backgrounds"});
+    assets.setAtlasFilter(table::GameTableView::atlasNames());
     assets.enqueue("textures");
     assets.enqueue("sounds");
     assets.loadQueueNow();

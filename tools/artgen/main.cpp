@@ -34,14 +34,21 @@ namespace {
 
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
-    AtlasPlan cards{"cards", cardFaceSprites()};
-    for (Sprite& s : cardBackSprites()) cards.sprites.push_back(std::move(s));
-    atlases.push_back(std::move(cards));
-    AtlasPlan table{"table", tablePieceSprites()};
-    for (Sprite& s : gameMenuSprites()) table.sprites.push_back(std::move(s));
-    atlases.push_back(std::move(table));
-    // The play table loads only "cards", "table" and "background"; the other screens'
-    // stretched pictures have a page of their own.
+    // Pages hold pixels only while drawn: the faces of each suit have a page of their own
+    // (a one-suit game draws only the spades), as do the backs and the in-game menu.
+    std::vector<Sprite> faces = cardFaceSprites();
+    for (const char* suit : {"hearts", "spades", "diamonds", "clubs"}) {
+        AtlasPlan page{std::string("cards_") + suit, {}};
+        const std::string prefix = std::string("card_") + suit + "_";
+        for (Sprite& s : faces)
+            if (s.name.compare(0, prefix.size(), prefix) == 0) page.sprites.push_back(std::move(s));
+        atlases.push_back(std::move(page));
+    }
+    atlases.push_back({"card_backs", cardBackSprites()});
+    atlases.push_back({"table", tablePieceSprites()});
+    atlases.push_back({"game_menu", gameMenuSprites()});
+    // The felt, stretched and tinted, has a page of its own; so do the other screens'
+    // stretched pictures.
     atlases.push_back({"background", tableBackgroundSprites()});
     // Each screen's stretched picture has a page of its own too: pages are let go while no
     // frame draws them, so the main menu holds only its own picture.
