@@ -296,9 +296,12 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
       flip |= SDL_FLIP_VERTICAL;
     }
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-    // Within half a pixel of the texture's own size: draw it texel for pixel, on whole
-    // pixels (sharp everywhere, and a plain copy instead of a stretch in software).
-    if (tex && std::fabs(dst.w - q.source.width) < 0.5 && std::fabs(dst.h - q.source.height) < 0.5) {
+    // Within half a pixel of the texture's own size (art kept at the drawn scale is
+    // rounded to whole pixels): draw it texel for pixel, on whole pixels (sharp
+    // everywhere, a plain copy instead of a stretch, and the same pixels however much of
+    // it a partial redraw covers).
+    constexpr double HALF = 0.5 + 1e-6;
+    if (tex && std::fabs(dst.w - q.source.width) <= HALF && std::fabs(dst.h - q.source.height) <= HALF) {
       dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(std::round(q.source.width)),
              static_cast<float>(std::round(q.source.height))};
     }

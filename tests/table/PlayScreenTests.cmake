@@ -7,7 +7,8 @@ if(TARGET spider_cards AND TARGET spider_platform AND TARGET spider_shell)
     ${CMAKE_CURRENT_LIST_DIR}/GameMenuTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameTableMediatorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TableScriptTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TableShotsTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/TableShotsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PartialRedrawTest.cpp)
   target_link_libraries(spider_play_screen_tests PRIVATE spider_table spider_shell spider_platform GTest::gtest_main)
   target_compile_definitions(spider_play_screen_tests PRIVATE SPIDER_TEST_ASSET_DIR="${SPIDER_ASSET_DIR}"
     SPIDER_TEST_SHOT_DIR="${CMAKE_BINARY_DIR}/shots/table"
