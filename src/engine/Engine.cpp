@@ -125,9 +125,13 @@ bool overlaps(const Rect& a, const Rect& b) {
   return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-// A few separate damaged areas, merged when they touch or when there are too many.
+double areaOf(const Rect& r) { return r.width * r.height; }
+
+// Separate damaged areas, merged when they touch; past the limit, the two whose union
+// adds the least undamaged area are merged (ten cards dealt in a fan would otherwise be
+// redrawn as one wide band of felt).
 void addDamage(std::vector<Rect>& areas, Rect r) {
-  constexpr std::size_t MAX_AREAS = 4;
+  constexpr std::size_t MAX_AREAS = 16;
   for (bool merged = true; merged;) {
     merged = false;
     for (auto it = areas.begin(); it != areas.end(); ++it)
@@ -140,9 +144,15 @@ void addDamage(std::vector<Rect>& areas, Rect r) {
   }
   areas.push_back(r);
   while (areas.size() > MAX_AREAS) {
-    const Rect last = areas.back();
-    areas.pop_back();
-    areas.back() = areas.back().united(last);
+    std::size_t bi = 0, bj = 1;
+    double least = -1;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        const double waste = areaOf(areas[i].united(areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+        if (least < 0 || waste < least) least = waste, bi = i, bj = j;
+      }
+    areas[bi] = areas[bi].united(areas[bj]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
   }
 }
 
