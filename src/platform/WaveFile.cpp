@@ -136,10 +136,10 @@ std::shared_ptr<const MixSamples> decodeWave(const std::string& path, std::strin
     error = "sound too long to decode";
     return nullptr;
   }
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec source{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV_RW(file, 1, &spec, &data, &bytes)) {
+  if (!SDL_LoadWAV_RW(file, 1, &source, &data, &bytes)) {
     error = SDL_GetError();
     return nullptr;
   }
@@ -147,19 +147,19 @@ std::shared_ptr<const MixSamples> decodeWave(const std::string& path, std::strin
     Uint8* data;
     ~Free() { SDL_FreeWAV(data); }
   } freeData{data};
-  const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) {
+  const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(source.format) / 8) * source.channels;
+  if (frameBytes <= 0 || source.freq <= 0) {
     error = "unsupported WAVE format";
     return nullptr;
   }
   const std::uint64_t frames = bytes / static_cast<std::uint32_t>(frameBytes);
-  const std::uint64_t outFrames = convertedFrames(frames, spec.freq);
+  const std::uint64_t outFrames = convertedFrames(frames, source.freq);
   if (outFrames * MIX_FRAME_BYTES > MAX_DECODED_BYTES) {
     error = "sound too long to decode";
     return nullptr;
   }
   SDL_AudioStream* convert =
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, MIX_CHANNELS, MIX_RATE);
+      SDL_NewAudioStream(source.format, source.channels, source.freq, AUDIO_S16SYS, MIX_CHANNELS, MIX_RATE);
   if (!convert) {
     error = SDL_GetError();
     return nullptr;
@@ -176,8 +176,8 @@ std::shared_ptr<const MixSamples> decodeWave(const std::string& path, std::strin
   }
   // Silence after the end lets the resampler give out the last frames (see putSilence).
   std::array<std::uint8_t, 4096> silence;
-  silence.fill(spec.silence);
-  const int pads = maxSilencePuts(static_cast<int>(silence.size()), frameBytes, spec.freq);
+  silence.fill(source.silence);
+  const int pads = maxSilencePuts(static_cast<int>(silence.size()), frameBytes, source.freq);
   for (int pad = 0; ok && samples->size() < outFrames * MIX_CHANNELS && pad < pads; ++pad)
     ok = putSilence(convert, silence.data(), static_cast<int>(silence.size()), frameBytes) && drain(convert, *samples);
   if (!ok) error = SDL_GetError();
