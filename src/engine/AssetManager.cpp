@@ -193,7 +193,9 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
   }
   const std::string imagePath = (fs::path(jsonPath).parent_path() / info->image).string();
   Backend& backend = _engine.backend();
-  const double from = info->scale, to = _textureScale;
+  const auto own = _atlasScales.find(fs::path(jsonPath).stem().string());
+  const double from = info->scale,
+               to = own != _atlasScales.end() ? std::clamp(own->second, MIN_SCALE, MAX_SCALE) : _textureScale;
   const double k = std::abs(from - to) < SAME_SCALE ? 1 : to / from;
   // Only the header is read now: the pixels are decoded when the art is first drawn.
   int w = 0, h = 0;

@@ -39,6 +39,9 @@ class AssetManager {
   // Leaves out the atlases (file stems) for which this answers true, e.g. the captions of
   // languages other than the one shown.
   void setAtlasSkip(std::function<bool(const std::string& stem)> skip) { _skip = std::move(skip); }
+  // Keeps one atlas (file stem) at its own scale, for art drawn at another scale than the
+  // rest (the cards, when the table shrinks them to fit): drawn texel for pixel.
+  void setAtlasScale(const std::string& atlasName, double scale) { _atlasScales[atlasName] = scale; }
 
   // Queues a directory of the root ("textures" or "sounds").
   void enqueue(const std::string& directory);
@@ -76,6 +79,7 @@ class AssetManager {
   std::vector<std::string> _queue;
   std::vector<std::string> _filter;
   std::function<bool(const std::string&)> _skip;
+  std::map<std::string, double> _atlasScales;
   std::vector<Job> _jobs;
   std::size_t _done = 0;
   bool _loading = false;

@@ -13,6 +13,7 @@
 #include "persistence/StoreDatabase.h"
 #include "shell/DataDirectory.h"
 #include "shell/Wiring.h"
+#include "table/GameTableView.h"
 
 #ifndef SPIDER_APP_VERSION
 #define SPIDER_APP_VERSION "0.0.0"
@@ -141,6 +142,11 @@ void Main::afterBundle(bool loaded) {
   // and cheaper to draw, but loading the 2x set and resizing it costs the start about
   // 2.7 times as long and a third more memory.
   _assets = std::make_unique<GameAssets>(_engine, _options.assetRoot, _engine.contentScale());
+  // The cards, which move and are drawn most, are kept at the scale the table draws them:
+  // copied texel for pixel, and redrawn parts of them meet the rest exactly.
+  const double W = _engine.stage().stageWidth(), H = _engine.stage().stageHeight();
+  table::GameTableView::keepCardsAtTheirScale(_assets->assetManager(), _engine.contentScale(), W, H,
+                                              ViewContext::drawScaleFor(W, H));
   _assets->keepCaptionsOf(_language);
   _views = std::make_unique<ViewContext>(_engine, &_assets->assetManager(), _language);
   _views->setDevice(&_device);

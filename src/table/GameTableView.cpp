@@ -246,6 +246,12 @@ void GameTableView::unselectCard(cards::CardView* card) {
   if (card) card->unselect();
 }
 
+void GameTableView::keepCardsAtTheirScale(engine::AssetManager& assets, double contentScale, double stageWidth,
+                                          double stageHeight, double drawScale) {
+  const double scale = contentScale * TableLayout::cardScaleFor(stageWidth, stageHeight, drawScale);
+  for (const std::string& name : cardAtlasNames()) assets.setAtlasScale(name, scale);
+}
+
 void GameTableView::updateTableBackground(std::int32_t tableId) {
   static constexpr std::array<engine::Color, 4> TINTS{GREEN_COLOR, RED_COLOR, BLUE_COLOR, PINK_COLOR};
   if (tableId < 1 || tableId > static_cast<std::int32_t>(TINTS.size())) return;

@@ -41,11 +41,20 @@ class GameTableView : public shell::BaseView {
   static constexpr double DURATION_FAST = 0.3;
   static constexpr double STOCK_OFFSET_X = -0.002;  // card widths between stock cards
   static constexpr const char* INITIAL_HEADER_TEXT = "1000";
+  // The atlases of the cards, drawn at the card scale.
+  static std::vector<std::string> cardAtlasNames() {
+    return {"cards_hearts", "cards_spades", "cards_diamonds", "cards_clubs", "card_backs"};
+  }
   // The atlases the play screen draws from (for runs that load only this screen's art).
   static std::vector<std::string> atlasNames() {
-    return {"cards_hearts", "cards_spades", "cards_diamonds", "cards_clubs", "card_backs", "table", "game_menu",
-            "background"};
+    std::vector<std::string> names = cardAtlasNames();
+    for (const char* other : {"table", "game_menu", "background"}) names.push_back(other);
+    return names;
   }
+  // Keeps the card atlases at the scale the table will draw cards on this stage, so that
+  // they are drawn texel for pixel.
+  static void keepCardsAtTheirScale(engine::AssetManager& assets, double contentScale, double stageWidth,
+                                    double stageHeight, double drawScale);
   static constexpr engine::Color HEADER_TEXT_COLOR = 0xFFFFFF;
   static constexpr engine::Color OVERLAY_COLOR = 0x000000;
 

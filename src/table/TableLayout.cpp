@@ -19,12 +19,16 @@ double fittingCardScale(double width, double height) {
 }
 }  // namespace
 
+double TableLayout::cardScaleFor(double stageWidth, double stageHeight, double drawScale) {
+  return std::max(0.0, std::min(drawScale, fittingCardScale(stageWidth, stageHeight)));
+}
+
 TableLayout::TableLayout(double stageWidth, double stageHeight, double drawScale,
                          double foundationAreaWidth)
     : _stageWidth(stageWidth),
       _stageHeight(stageHeight),
       _drawScale(drawScale),
-      _cardScale(std::max(0.0, std::min(drawScale, fittingCardScale(stageWidth, stageHeight)))),
+      _cardScale(cardScaleFor(stageWidth, stageHeight, drawScale)),
       _cardWidth(CARD_WIDTH * _cardScale),
       _cardHeight(CARD_HEIGHT * _cardScale),
       _gap((stageWidth - NUMBER_OF_COLUMNS * _cardWidth) / (NUMBER_OF_COLUMNS + 1)),

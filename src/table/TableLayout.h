@@ -53,6 +53,9 @@ class TableLayout {
   TableLayout(double stageWidth, double stageHeight, double drawScale,
               double foundationAreaWidth);
 
+  // The card scale a stage of that size gets: s unless the stage is too small for it.
+  static double cardScaleFor(double stageWidth, double stageHeight, double drawScale);
+
   double stageWidth() const { return _stageWidth; }
   double stageHeight() const { return _stageHeight; }
   double drawScale() const { return _drawScale; }

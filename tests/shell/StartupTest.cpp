@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +17,7 @@
 #include "platform/Loop.h"
 #include "shell/GameAssets.h"
 #include "shell/Main.h"
+#include "table/TableLayout.h"
 
 namespace spider::shell {
 namespace {
@@ -181,6 +183,23 @@ TEST(StartupTest, TwiceTheContentScaleTakesTheDoubleArt) {
   run.untilMainMenu();
   ASSERT_TRUE(run.main->mainMenuShown());
   EXPECT_EQ(run.main->viewContext()->assets()->textureScale(), 2);
+}
+
+// The cards are kept at the scale the table draws them, the rest of the art at the content
+// scale: a card's region is as many whole pixels as it is drawn wide.
+TEST(StartupTest, CardsAreKeptAtTheScaleTheTableDrawsThem) {
+  GameRun run(options(SPIDER_TEST_ASSET_DIR, ""));
+  run.main->start();
+  run.untilMainMenu();
+  ASSERT_TRUE(run.main->mainMenuShown());
+  engine::AssetManager& assets = *run.main->viewContext()->assets();
+  const double cardScale = table::TableLayout::cardScaleFor(1280, 800, ViewContext::drawScaleFor(1280, 800));
+  ASSERT_NE(cardScale, 1);
+  const engine::TextureRegion king = assets.getTexture("card_spades_k");
+  EXPECT_EQ(king.frame.width, std::round(table::TableLayout::CARD_WIDTH * cardScale));
+  EXPECT_EQ(king.frame.height, std::round(table::TableLayout::CARD_HEIGHT * cardScale));
+  EXPECT_DOUBLE_EQ(king.width(), table::TableLayout::CARD_WIDTH);
+  EXPECT_EQ(assets.textureScale(), 1);
 }
 
 // Six sets of captions would cost the run about 5 MB; it keeps its own and the English

@@ -16,7 +16,7 @@ namespace spider::table {
 namespace {
 
 TEST(PartialRedraw, ADealBuiltUpFromPartialRedrawsMatchesAWholeRedraw) {
-  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{960, 640}, {1280, 800}}) {
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{960, 640}, {1280, 800}, {1280, 720}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     testing::PlayScreen p(w, h, 1, false);
     p.gameState.setRandomSeed(4);

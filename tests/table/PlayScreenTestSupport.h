@@ -65,6 +65,8 @@ class PlayScreen {
         sound(engine.audio()),
         drag(gameState, engine.juggler(), engine.bus()) {
     assets.setAtlasFilter(table::GameTableView::atlasNames());
+    GameTableView::keepCardsAtTheirScale(assets, contentScale, width, height,
+                                         shell::ViewContext::drawScaleFor(width, height));
     assets.enqueue("textures");
     assets.enqueue("sounds");
     assets.loadQueueNow();
