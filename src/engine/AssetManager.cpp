@@ -27,40 +27,18 @@ bool loadScaled(Backend& backend, const std::string& path, double from, double t
   return backend.decodeImageScaled(path, to / from, out, error);
 }
 
-// A region's rectangle once its page is kept at k times the scale: whole pixels, the size
-// within half a pixel of the exact one so that it is drawn texel for pixel.
-Rect scaled(const Rect& r, double k) {
-  const double x = std::round(r.x * k), y = std::round(r.y * k);
-  return {x, y, std::max(1.0, std::round(r.width * k)), std::max(1.0, std::round(r.height * k))};
-}
-
 // The side a picture has once brought from `from` to `to` (what loadScaled makes).
 int keptSide(int side, double from, double to) {
   if (std::abs(from - to) < SAME_SCALE) return side;
   return std::max(1, static_cast<int>(std::lround(side * (to / from))));
 }
 
-// Brings each region of an atlas page to the whole-pixel rectangle it is kept at, on
-// its own: a region resized with the page would start and end between pixels, and be
-// drawn stretched (slower, and redrawn parts of it would not meet exactly).
+// Decodes a page and resizes its regions one by one (see resizeRegions).
 bool loadRegionsScaled(Backend& backend, const std::string& path, double k, const std::vector<Rect>& regions, int w,
                        int h, Bitmap& out, std::string& error) {
   Bitmap page;
   if (!backend.decodeImage(path, page, error)) return false;
-  out = Bitmap(w, h);
-  for (const Rect& r : regions) {
-    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
-    const int rw = static_cast<int>(r.width), rh = static_cast<int>(r.height);
-    if (rw <= 0 || rh <= 0 || x0 < 0 || y0 < 0 || x0 + rw > page.width || y0 + rh > page.height) continue;
-    Bitmap piece(rw, rh);
-    for (int y = 0; y < rh; ++y) std::copy_n(page.at(x0, y0 + y), static_cast<std::size_t>(rw) * 4, piece.at(0, y));
-    const Rect t = scaled(r, k);
-    const int tx = static_cast<int>(t.x), ty = static_cast<int>(t.y), tw = static_cast<int>(t.width),
-              th = static_cast<int>(t.height);
-    if (tw <= 0 || th <= 0 || tx < 0 || ty < 0 || tx + tw > w || ty + th > h) continue;
-    const Bitmap resized = resampleBitmap(piece, tw, th);
-    for (int y = 0; y < th; ++y) std::copy_n(resized.at(0, y), static_cast<std::size_t>(tw) * 4, out.at(tx, ty + y));
-  }
+  out = resizeRegions(page, k, regions, w, h);
   return true;
 }
 
@@ -217,7 +195,7 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
   for (const auto& [name, rect] : info->regions) {
     if (_regions.count(name)) spider::trace("assets: region " + name + " appears in two atlases; the later wins");
     if (texture) {
-      TextureRegion region{texture, scaled(rect, k), name};
+      TextureRegion region{texture, keptRegion(rect, k), name};
       if (k != 1) {
         region.pointWidth = rect.width / from;
         region.pointHeight = rect.height / from;

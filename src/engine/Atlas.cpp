@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Atlas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace spider::engine {
@@ -51,6 +54,32 @@ std::optional<AtlasInfo> parseAtlas(const std::string& text, std::string& error,
     info.regions[name] = rect;
   }
   return info;
+}
+
+Rect keptRegion(const Rect& r, double k) {
+  const double x = std::round(r.x * k), y = std::round(r.y * k);
+  return {x, y, std::max(1.0, std::round(r.width * k)), std::max(1.0, std::round(r.height * k))};
+}
+
+Bitmap resizeRegions(const Bitmap& page, double k, const std::vector<Rect>& regions, int w, int h) {
+  Bitmap out(w, h);
+  bool opaque = true;
+  for (std::size_t i = 3; i < page.rgba.size() && opaque; i += 4) opaque = page.rgba[i] == 255;
+  if (opaque) out.fill(0, 0, 0, 255);
+  for (const Rect& r : regions) {
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int rw = static_cast<int>(r.width), rh = static_cast<int>(r.height);
+    if (rw <= 0 || rh <= 0 || x0 < 0 || y0 < 0 || x0 + rw > page.width || y0 + rh > page.height) continue;
+    const Rect t = keptRegion(r, k);
+    const int tx = static_cast<int>(t.x), ty = static_cast<int>(t.y), tw = static_cast<int>(t.width),
+              th = static_cast<int>(t.height);
+    if (tx < 0 || ty < 0 || tx + tw > w || ty + th > h) continue;
+    Bitmap piece(rw, rh);
+    for (int y = 0; y < rh; ++y) std::copy_n(page.at(x0, y0 + y), static_cast<std::size_t>(rw) * 4, piece.at(0, y));
+    const Bitmap resized = resampleBitmap(piece, tw, th);
+    for (int y = 0; y < th; ++y) std::copy_n(resized.at(0, y), static_cast<std::size_t>(tw) * 4, out.at(tx, ty + y));
+  }
+  return out;
 }
 
 }  // namespace spider::engine

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "engine/Bitmap.h"
 #include "engine/Geometry.h"
 
 namespace spider::engine {
@@ -21,5 +24,15 @@ struct AtlasInfo {
 // inside imageWidth x imageHeight when those are given (> 0).
 std::optional<AtlasInfo> parseAtlas(const std::string& json, std::string& error, int imageWidth = 0,
                                     int imageHeight = 0);
+
+// A region's rectangle once its page is kept at k times the scale: whole pixels, the size
+// within half a pixel of the exact one so that it is drawn texel for pixel.
+Rect keptRegion(const Rect& region, double k);
+
+// A page of w x h pixels with each region of `page` resized on its own onto its kept
+// rectangle: resized with the page, a region would start and end between pixels, and be
+// drawn stretched (slower, and redrawn parts of it would not meet exactly). A page that is
+// opaque everywhere stays so between the regions.
+Bitmap resizeRegions(const Bitmap& page, double k, const std::vector<Rect>& regions, int w, int h);
 
 }  // namespace spider::engine

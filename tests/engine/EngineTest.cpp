@@ -167,6 +167,38 @@ TEST(Engine, FileReadsCompleteOnALaterFrame) {
   EXPECT_EQ(second, 1);
 }
 
+// Regions of a page kept at another scale land on whole pixels at their kept rectangle,
+// each resized on its own (no colour from its neighbour), and an opaque page stays opaque.
+TEST(Atlas, RegionsAreResizedOneByOneOntoWholePixels) {
+  Bitmap page(40, 20);
+  page.fill(0, 0, 0, 255);
+  for (int y = 2; y < 18; ++y)
+    for (int x = 0; x < 40; ++x) {
+      std::uint8_t* p = page.at(x, y);
+      if (x >= 2 && x < 18) p[0] = 255;       // red region
+      else if (x >= 22 && x < 38) p[2] = 255;  // blue region
+    }
+  const std::vector<Rect> regions{{2, 2, 16, 16}, {22, 2, 16, 16}};
+  const double k = 1.3;
+  const Bitmap out = resizeRegions(page, k, regions, 52, 26);
+  ASSERT_EQ(out.width, 52);
+  const Rect red = keptRegion(regions[0], k), blue = keptRegion(regions[1], k);
+  EXPECT_EQ(red.width, 21);  // 16 x 1.3 = 20.8
+  EXPECT_EQ(blue.x, 29);     // 22 x 1.3 = 28.6
+  for (const bool isRed : {true, false}) {
+    const Rect& r = isRed ? red : blue;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.bottom()); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.right()); ++x) {
+        const std::uint8_t* p = out.at(x, y);
+        ASSERT_EQ(p[0], isRed ? 255 : 0) << x << "," << y;
+        ASSERT_EQ(p[2], isRed ? 0 : 255) << x << "," << y;
+      }
+  }
+  for (std::size_t i = 3; i < out.rgba.size(); i += 4) ASSERT_EQ(out.rgba[i], 255) << "a gap came out transparent";
+  page.at(0, 0)[3] = 0;  // a page with transparency keeps its gaps clear
+  EXPECT_EQ(resizeRegions(page, k, regions, 52, 26).at(0, 0)[3], 0);
+}
+
 TEST(Atlas, ParsesRegionsAndRejectsBadDescriptions) {
   std::string error;
   const auto ok = parseAtlas(R"({"scale": 2, "image": "cards.png",
