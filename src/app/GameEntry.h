@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Where the program hands over to the game. The shell defines runGame; until it exists a
-// stub says so.
+// Where the program hands over to the game (runGame, in RunGame.cpp).
 #pragma once
 
 #include <functional>

@@ -29,7 +29,7 @@ void MainMenuMediator::play() {
   // no saved game and deal a new one.
   if (_c.saveGame.restoreSavedGame(_c.gameState)) {
     if (_c.gameState.hasEveryCardOnce() && !_c.gameState.isGameFinished()) {
-      _actions.openPopup(shell::PopupManager::LOAD_OR_NEW_GAME);
+      _c.navigator.openPopup(shell::PopupManager::LOAD_OR_NEW_GAME);
       return;
     }
     trace("main menu: the saved game is incomplete or already won; starting a new one");
@@ -74,7 +74,7 @@ void MainMenuMediator::moreGames() {
 void MainMenuMediator::back() {
   if (_actions.popupOnScreen()) {
     // Still sliding out: the key must not fall through to leaving the app.
-    if (_c.navigation.isThereAPopupOnScreen()) _actions.closeAllPopups();
+    if (_c.navigation.isThereAPopupOnScreen()) _c.navigator.closeAllPopups();
     return;
   }
   if (_actions.menuOnScreen()) return;

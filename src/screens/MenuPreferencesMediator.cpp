@@ -65,7 +65,7 @@ void MenuPreferencesMediator::toggleSound(MenuPreferencesView& view) {
 void MenuPreferencesMediator::chooseDifficulty(std::int32_t gameType) {
   if (gameType == _c.gameState.type()) return;
   _c.sound.playClick();
-  _actions.openPopup(shell::PopupManager::NEW_GAME_EASY + gameType - 1);
+  _c.navigator.openPopup(shell::PopupManager::NEW_GAME_EASY + gameType - 1);
 }
 
 void MenuPreferencesMediator::chooseSpeed(MenuPreferencesView& view, std::int32_t speed) {

@@ -28,11 +28,11 @@ void PopupClearStatisticsMediator::onViewAdded(PopupClearStatisticsView& view) {
   mapButton(
       view.btnYes(),
       [this, v] {
-        _actions.closePopup(v);
+        _c.navigator.closePopup(v);
         _c.engine.bus().dispatch(shell::GameEvent::STATS_CLEARED);
       },
       &view);
-  mapButton(view.btnNo(), [this, v] { _actions.closePopup(v); }, &view);
+  mapButton(view.btnNo(), [this, v] { _c.navigator.closePopup(v); }, &view);
 }
 
 void PopupNewGameMediator::onViewAdded(PopupNewGameView& view) {
@@ -51,7 +51,7 @@ void PopupNewGameMediator::onViewAdded(PopupNewGameView& view) {
         _actions.toGame(false);
       },
       &view);
-  mapSilent(view.btnNo(), [this, v] { _actions.closePopup(v); }, view);
+  mapSilent(view.btnNo(), [this, v] { _c.navigator.closePopup(v); }, view);
 }
 
 void PopupQuitGameMediator::onViewAdded(PopupQuitGameView& view) {
@@ -59,7 +59,7 @@ void PopupQuitGameMediator::onViewAdded(PopupQuitGameView& view) {
   warn();
   PopupQuitGameView* v = &view;
   mapButton(view.btnYes(), [this] { _actions.toMainMenu(); }, &view);
-  mapButton(view.btnNo(), [this, v] { _actions.closePopup(v); }, &view);
+  mapButton(view.btnNo(), [this, v] { _c.navigator.closePopup(v); }, &view);
 }
 
 }  // namespace spider::screens

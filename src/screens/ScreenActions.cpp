@@ -9,44 +9,10 @@
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
-#include "shell/Events.h"
 
 namespace spider::screens {
 
-using shell::MenuEvent;
-using shell::PopupEvent;
-using shell::ScreenNavigationEvent;
-
 ScreenActions::~ScreenActions() { removeNotice(); }
-
-void ScreenActions::navigate(shell::ViewList views, bool animated, bool fromRight) {
-  ScreenNavigationEvent event(ScreenNavigationEvent::NAVIGATE_TO_SCREENS, std::move(views), animated, fromRight);
-  dispatch(event);
-}
-
-void ScreenActions::openPopup(std::int32_t type) {
-  std::unique_ptr<shell::BasePopupView> view = _c.popups.createPopupView(type);
-  if (!view) return;
-  PopupEvent event(PopupEvent::OPEN_POPUP, std::move(view));
-  dispatch(event);
-}
-
-void ScreenActions::openMenu(std::int32_t type) {
-  std::unique_ptr<shell::BaseMenuView> view = _c.menus.createMenuView(type);
-  if (!view) return;
-  MenuEvent event(MenuEvent::OPEN_MENU, std::move(view));
-  dispatch(event);
-}
-
-void ScreenActions::closePopup(shell::BasePopupView* view) {
-  PopupEvent event(PopupEvent::CLOSE_POPUP, view);
-  dispatch(event);
-}
-
-void ScreenActions::closeAllPopups() {
-  PopupEvent event(PopupEvent::CLOSE_ALL);
-  dispatch(event);
-}
 
 bool ScreenActions::popupOnScreen() const {
   return _c.navigation.isThereAPopupOnScreen() || _c.navigation.isAnimatingPopup();

@@ -28,16 +28,13 @@ class ScreenActions {
 
   ScreenContext& context() const { return _c; }
 
-  // --- navigation (all through the bus) ---
-  void navigate(shell::ViewList views, bool animated = true, bool fromRight = true);
-  void toMainMenu() { navigate(_c.screens.mainMenuScreens(), true, false); }
-  void toNewGame() { navigate(_c.screens.newGameScreens()); }
-  void toStatistics() { navigate(_c.screens.statisticsScreens()); }
-  void toGame(bool animated = true, bool fromRight = true) { navigate(_c.screens.gameScreens(), animated, fromRight); }
-  void openPopup(std::int32_t type);
-  void openMenu(std::int32_t type);
-  void closePopup(shell::BasePopupView* view);
-  void closeAllPopups();
+  // --- the screens' moves (popups and menus open through _c.navigator) ---
+  void toMainMenu() { _c.navigator.navigate(_c.screens.mainMenuScreens(), true, false); }
+  void toNewGame() { _c.navigator.navigate(_c.screens.newGameScreens()); }
+  void toStatistics() { _c.navigator.navigate(_c.screens.statisticsScreens()); }
+  void toGame(bool animated = true, bool fromRight = true) {
+    _c.navigator.navigate(_c.screens.gameScreens(), animated, fromRight);
+  }
   // A popup is open or still sliding out; a menu is open.
   bool popupOnScreen() const;
   bool menuOnScreen() const { return _c.navigation.isThereAMenuOnScreen(); }
@@ -68,7 +65,6 @@ class ScreenActions {
   void quitApp();
 
  private:
-  void dispatch(engine::Event& event) { _c.engine.bus().dispatchEvent(event); }
   void removeNotice();
 
   ScreenContext& _c;

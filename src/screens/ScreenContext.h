@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: MIT
 // What the screens, menus and popups of this folder need from the rest of the app: the
-// engine and navigation, the models and stores, the sound, the ads, the native services
-// and the texts. One per run, filled by the wiring; tests fill it with their fixtures.
+// shell's part, the models and stores, the sound, the ads, the native services and the
+// settings. One per run, filled by the wiring; tests fill it with their fixtures.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/Engine.h"
 #include "native/AdPlacement.h"
 #include "native/AnalyticsServices.h"
 #include "native/DeviceServices.h"
 #include "native/SharingService.h"
-#include "shell/ScreenNavigationController.h"
-#include "shell/SingletonContainer.h"
+#include "shell/ShellContext.h"
 #include "shell/SoundPlayer.h"
-#include "shell/SpiderScreens.h"
-#include "shell/ViewContext.h"
 
 namespace spider::game {
 class GameState;
@@ -29,9 +24,6 @@ class SaveGameManager;
 }  // namespace spider::persistence
 
 namespace spider::screens {
-
-// A text of the bundle by key, with "{0}"... filled; never empty ("!-key-!" when missing).
-using TextLookup = std::function<std::string(const std::string& key, const std::vector<std::string>& parameters)>;
 
 // Calls into subsystems that arrive later (the ad controller, the invitation popup).
 // An empty function is a traced no-op, or the fallback named beside it.
@@ -46,14 +38,18 @@ struct ScreenHooks {
   std::function<void()> showMoreGames;
 };
 
-struct ScreenContext {
-  engine::Engine& engine;
-  shell::SingletonContainer& container;
-  shell::ViewContext& views;
-  shell::SpiderScreens& screens;
-  shell::PopupManager& popups;
-  shell::MenuManager& menus;
-  shell::ScreenNavigationController& navigation;
+struct ScreenContext : shell::ShellContext {
+  ScreenContext(const shell::ShellContext& shell, game::GameState& gameState, persistence::StatisticsManager& statistics,
+                persistence::UserPreferences& preferences, persistence::SaveGameManager& saveGame,
+                shell::SoundPlayer& sound, native::AdPlacement& ads)
+      : shell::ShellContext(shell),
+        gameState(gameState),
+        statistics(statistics),
+        preferences(preferences),
+        saveGame(saveGame),
+        sound(sound),
+        ads(ads) {}
+
   game::GameState& gameState;
   persistence::StatisticsManager& statistics;
   persistence::UserPreferences& preferences;
@@ -64,7 +60,6 @@ struct ScreenContext {
   native::AnalyticsService* analytics = nullptr;
   native::ShareService* share = nullptr;
   native::UrlOpener* urls = nullptr;
-  TextLookup text;
   ScreenHooks hooks;
   // The brand's web site for invite links, and the store's publisher name (settings;
   // empty when not configured).
@@ -73,8 +68,6 @@ struct ScreenContext {
   // Screen density, for the banner's offset on phones.
   double dpi = 160;
   bool isPhone = true;
-
-  std::string getString(const std::string& key, const std::vector<std::string>& parameters = {}) const;
 };
 
 }  // namespace spider::screens

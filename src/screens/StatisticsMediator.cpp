@@ -36,7 +36,7 @@ void StatisticsMediator::onViewAdded(StatisticsView& view) {
   _actions.screenView("StatisticsView");
   fill(view);
   mapButton(view.btnHome(), [this] { _actions.toMainMenu(); }, &view);
-  mapButton(view.btnClearStats(), [this] { _actions.openPopup(shell::PopupManager::CLEAR_STATISTICS); }, &view);
+  mapButton(view.btnClearStats(), [this] { _c.navigator.openPopup(shell::PopupManager::CLEAR_STATISTICS); }, &view);
   mapBusEvent(
       shell::GameEvent::STATS_CLEARED,
       [this, &view] {
@@ -46,7 +46,7 @@ void StatisticsMediator::onViewAdded(StatisticsView& view) {
       view);
   watchBackKey(view, [this] {
     if (_actions.popupOnScreen()) {
-      if (_c.navigation.isThereAPopupOnScreen()) _actions.closeAllPopups();
+      if (_c.navigation.isThereAPopupOnScreen()) _c.navigator.closeAllPopups();
       return;
     }
     _c.sound.playClick();

@@ -32,6 +32,8 @@ using ViewList = std::vector<std::unique_ptr<engine::DisplayObject>>;
 class ScreenNavigationEvent : public BusEvent {
  public:
   static constexpr const char* NAVIGATE_TO_SCREENS = "navigate_to_screens";
+  // Declared for completeness; nothing sends them. A saved game is resumed by the main
+  // menu's play button, which restores it before asking for the game screens.
   static constexpr const char* NAVIGATE_TO_GAME_FROM_LOADING = "to_game_from_loading";
   static constexpr const char* TO_BACKGROUND = "to_background";
   static constexpr const char* FROM_BACKGROUND = "from_background";

@@ -23,11 +23,6 @@ void ScreenNavigationController::onNavigate(ScreenNavigationEvent& event) {
   navigateToView(event.takeViews(), event.animated(), event.fromRight());
 }
 
-void ScreenNavigationController::onGameFromLoading(ScreenNavigationEvent& event) {
-  if (!_s.restoreSavedGame || !_s.restoreSavedGame()) trace("navigation: no saved game to resume");
-  navigateToView(event.takeViews(), event.animated(), event.fromRight());
-}
-
 void ScreenNavigationController::onOpenPopup(PopupEvent& event) {
   std::unique_ptr<BasePopupView> view = event.takeView();
   if (!view) {

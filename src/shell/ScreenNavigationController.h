@@ -25,20 +25,23 @@ class ScreenNavigationController {
   static constexpr double OVERLAY_SHOWN_ALPHA = 0.7;
   static constexpr double RESTART_DELAY = 0.05;
 
+  // The rest is set by name; a hook left empty is left out.
   struct Services {
+    Services(engine::Engine& engine, engine::Container& root, native::AdPlacement& ads,
+             native::SessionAnalyticsService& sessions)
+        : engine(engine), root(root), ads(ads), sessions(sessions) {}
     engine::Engine& engine;
     engine::Container& root;
     native::AdPlacement& ads;
+    native::SessionAnalyticsService& sessions;
+    // The key a session of the second analytics service starts with.
+    std::string sessionKey;
     // The sound controller (looked up when needed: it is made after this controller).
     std::function<SoundPlayer*()> sound;
-    native::SessionAnalyticsService& sessions;
-    std::string sessionKey;
-    // The stored sound preference, read when the app comes back.
+    // The stored sound preference, read when the app comes back; on when empty.
     std::function<bool()> isSoundEnabled;
     // Lets the device sleep (false) or keeps it awake (true).
     std::function<void(bool)> keepAwake;
-    // Copies the saved game into the game state; false when there was none.
-    std::function<bool()> restoreSavedGame;
   };
 
   explicit ScreenNavigationController(Services services);
@@ -48,7 +51,6 @@ class ScreenNavigationController {
 
   // Bus handlers.
   void onNavigate(ScreenNavigationEvent& event);
-  void onGameFromLoading(ScreenNavigationEvent& event);
   void onOpenPopup(PopupEvent& event);
   void onClosePopup(PopupEvent& event);
   void onCloseAllPopups();

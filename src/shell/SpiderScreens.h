@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The view sets of the screens, and the popup and menu views by number. Each call builds
-// new views. The wiring sets the builders; until a screen exists its placeholder is used.
+// new views. Each subsystem's wiring list sets the builders of its own views.
 #pragma once
 
 #include <cstdint>

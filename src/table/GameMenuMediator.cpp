@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "persistence/SaveGameManager.h"
 #include "shell/Events.h"
+#include "shell/Navigator.h"
 #include "shell/SingletonContainer.h"
 #include "shell/SpiderScreens.h"
 #include "table/GameMenuView.h"
@@ -42,9 +43,9 @@ void GameMenuMediator::onViewAdded(GameMenuView& view) {
       &view);
   mapButton(view.btnNewGame(), [this] { onNewGame(); }, &view);
   mapButton(view.btnUndo(), [this] { onUndo(); }, &view);
-  mapButton(view.btnHome(), [this] { openPopup(shell::PopupManager::QUIT_GAME); }, &view);
-  mapButton(view.btnHelp(), [this] { openMenu(shell::MenuManager::HELP); }, &view);
-  mapButton(view.btnPreferences(), [this] { openMenu(shell::MenuManager::PREFERENCES); }, &view);
+  mapButton(view.btnHome(), [this] { _s.navigator.openPopup(shell::PopupManager::QUIT_GAME); }, &view);
+  mapButton(view.btnHelp(), [this] { _s.navigator.openMenu(shell::MenuManager::HELP); }, &view);
+  mapButton(view.btnPreferences(), [this] { _s.navigator.openMenu(shell::MenuManager::PREFERENCES); }, &view);
   mapListener(&_s.engine.stage(), engine::events::KEY_DOWN, [this](engine::Event& e) { onKey(e); }, &view);
   mapListener(&_s.engine.stage(), engine::events::RESIZE, [this](engine::Event&) {
     if (_view) _view->relayout();
@@ -84,11 +85,11 @@ void GameMenuMediator::onNewGame() {
   _s.gameState.showNewGameBanner = true;
   switch (_s.gameState.type()) {
     case game::GameState::TYPE_EASY:
-      return openPopup(shell::PopupManager::NEW_GAME_EASY);
+      return _s.navigator.openPopup(shell::PopupManager::NEW_GAME_EASY);
     case game::GameState::TYPE_NORMAL:
-      return openPopup(shell::PopupManager::NEW_GAME_NORMAL);
+      return _s.navigator.openPopup(shell::PopupManager::NEW_GAME_NORMAL);
     default:
-      return openPopup(shell::PopupManager::NEW_GAME_HARD);
+      return _s.navigator.openPopup(shell::PopupManager::NEW_GAME_HARD);
   }
 }
 
@@ -103,34 +104,14 @@ void GameMenuMediator::onUndo() {
   _s.engine.bus().dispatchEvent(event);
 }
 
-void GameMenuMediator::openPopup(std::int32_t type) {
-  std::unique_ptr<shell::BasePopupView> popup = _s.popups.createPopupView(type);
-  if (!popup) return;
-  shell::PopupEvent event(shell::PopupEvent::OPEN_POPUP, std::move(popup));
-  _s.engine.bus().dispatchEvent(event);
-}
-
-void GameMenuMediator::openMenu(std::int32_t type) {
-  std::unique_ptr<shell::BaseMenuView> menu = _s.menus.createMenuView(type);
-  if (!menu) return;
-  shell::MenuEvent event(shell::MenuEvent::OPEN_MENU, std::move(menu));
-  _s.engine.bus().dispatchEvent(event);
-}
-
 void GameMenuMediator::onKey(engine::Event& event) {
   if (!_view || static_cast<engine::KeyboardEvent&>(event).key() != engine::Key::Back) return;
   // The key never leaves the app from the play screen.
   event.stopImmediatePropagation();
-  if (_s.isThereAPopupOnScreen && _s.isThereAPopupOnScreen()) {
-    shell::PopupEvent close(shell::PopupEvent::CLOSE_ALL);
-    return _s.engine.bus().dispatchEvent(close);
-  }
-  if (_s.isThereAMenuOnScreen && _s.isThereAMenuOnScreen()) {
-    shell::MenuEvent close(shell::MenuEvent::CLOSE_MENU);
-    return _s.engine.bus().dispatchEvent(close);
-  }
+  if (_s.isThereAPopupOnScreen && _s.isThereAPopupOnScreen()) return _s.navigator.closeAllPopups();
+  if (_s.isThereAMenuOnScreen && _s.isThereAMenuOnScreen()) return _s.navigator.closeMenu();
   if (_view->isOpened()) return closeBar();
-  openPopup(shell::PopupManager::QUIT_GAME);
+  _s.navigator.openPopup(shell::PopupManager::QUIT_GAME);
 }
 
 }  // namespace spider::table

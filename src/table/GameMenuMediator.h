@@ -19,8 +19,7 @@ namespace spider::persistence {
 class SaveGameManager;
 }
 namespace spider::shell {
-class MenuManager;
-class PopupManager;
+class Navigator;
 class SingletonContainer;
 }  // namespace spider::shell
 
@@ -29,14 +28,12 @@ namespace spider::table {
 class GameMenuView;
 
 struct GameMenuServices {
-  GameMenuServices(engine::Engine& e, game::GameState& g, persistence::SaveGameManager& save,
-                   shell::PopupManager& p, shell::MenuManager& m)
-      : engine(e), gameState(g), saveGame(save), popups(p), menus(m) {}
+  GameMenuServices(engine::Engine& e, game::GameState& g, persistence::SaveGameManager& save, shell::Navigator& n)
+      : engine(e), gameState(g), saveGame(save), navigator(n) {}
   engine::Engine& engine;
   game::GameState& gameState;
   persistence::SaveGameManager& saveGame;
-  shell::PopupManager& popups;
-  shell::MenuManager& menus;
+  shell::Navigator& navigator;
   // What navigation has on the screen.
   std::function<bool()> isThereAPopupOnScreen;
   std::function<bool()> isThereAMenuOnScreen;
@@ -61,8 +58,6 @@ class GameMenuMediator : public shell::BaseMediator {
   void closeBar();
   void onNewGame();
   void onUndo();
-  void openPopup(std::int32_t type);
-  void openMenu(std::int32_t type);
   void onKey(engine::Event& event);
   void save();
 

@@ -106,7 +106,7 @@ TEST_P(GameConfirmations, AnswerAsExpected) {
   std::string before = persistence::SaveGameManager::gameStateText(f.state);
   f.show(f.screens.gameScreens());
   f.settle();
-  f.actions->openPopup(c.popup);
+  f.navigator.openPopup(c.popup);
   f.settle();
   ASSERT_NE(f.popup(), "");
   ASSERT_TRUE(f.tap(c.button));
@@ -138,7 +138,7 @@ TEST(GameConfirmations, NewGameYesReplacesTheTableWithoutASlide) {
   f.show(f.screens.gameScreens());
   f.settle();
   auto* oldTable = f.navigation->currentViews().at(0);
-  f.actions->openPopup(shell::PopupManager::NEW_GAME_EASY);
+  f.navigator.openPopup(shell::PopupManager::NEW_GAME_EASY);
   f.settle();
   f.tap("btnYes");
   EXPECT_NE(f.navigation->currentViews().at(0), oldTable);
@@ -150,10 +150,10 @@ TEST(GameConfirmations, EachPopupWarnsWhenItArrives) {
   ScreensFixture f("en", true);
   for (std::int32_t type = 1; type <= 6; ++type) {
     auto before = f.engine.audio().effectsPlayed();
-    f.actions->openPopup(type);
+    f.navigator.openPopup(type);
     EXPECT_EQ(f.engine.audio().effectsPlayed(), before + 1) << "popup " << type;
     EXPECT_EQ(f.engine.audio().lastEffect(), "Warning");
-    f.actions->closeAllPopups();
+    f.navigator.closeAllPopups();
     f.settle();
   }
 }

@@ -19,7 +19,7 @@ struct PrefsFixture : ScreensFixture {
     show(screens.gameScreens());
     settle();
     recordBus();
-    actions->openMenu(shell::MenuManager::PREFERENCES);
+    navigator.openMenu(shell::MenuManager::PREFERENCES);
     settle();
   }
   MenuPreferencesView* view() { return dynamic_cast<MenuPreferencesView*>(navigation->currentMenu()); }
@@ -88,7 +88,7 @@ TEST(Preferences, OpeningShowsTheStoredChoicesAndSavesTheGame) {
   f.prefs->tableBackgroundId = 2;
   f.state.newGame(3);
   f.state.setTime(77);  // changed since the last save
-  f.actions->openMenu(shell::MenuManager::PREFERENCES);
+  f.navigator.openMenu(shell::MenuManager::PREFERENCES);
   auto* view = dynamic_cast<MenuPreferencesView*>(f.navigation->currentMenu());
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->btnSoundOn()->visible());
@@ -107,7 +107,7 @@ TEST(Preferences, OpeningShowsTheStoredChoicesAndSavesTheGame) {
 
 TEST(Preferences, SelectorsIgnoreOrClampOddIds) {
   ScreensFixture f;
-  f.actions->openMenu(shell::MenuManager::PREFERENCES);
+  f.navigator.openMenu(shell::MenuManager::PREFERENCES);
   auto* view = dynamic_cast<MenuPreferencesView*>(f.navigation->currentMenu());
   view->selectDeck(3);
   view->selectDeck(0);
@@ -190,13 +190,13 @@ TEST(Preferences, ConfirmedDifficultyStartsTheGameAndClosesTheMenu) {
 
 TEST(Help, ShowsTheRulesAndHidesTheBannerWhileOpen) {
   ScreensFixture f;
-  f.actions->openMenu(shell::MenuManager::HELP);
+  f.navigator.openMenu(shell::MenuManager::HELP);
   auto* view = dynamic_cast<MenuHelpView*>(f.navigation->currentMenu());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->rulesText()->text(), f.texts.at("rules_text"));
   EXPECT_NE(view->rulesText()->text().find("\n\n"), std::string::npos) << "paragraphs stay apart";
   EXPECT_FALSE(f.ads.adVisible());
-  f.actions->openMenu(shell::MenuManager::PREFERENCES);
+  f.navigator.openMenu(shell::MenuManager::PREFERENCES);
   EXPECT_EQ(f.menu(), "MenuPreferencesView") << "help swaps for preferences";
   f.tap("btnClose");
   f.settle();

@@ -73,22 +73,22 @@ TEST(Faults, PopupWhileTheLastOneLeavesIsRefusedThenAllowed) {
   f.state.newGame(1);
   f.show(f.screens.gameScreens());
   f.settle();
-  f.actions->openPopup(shell::PopupManager::QUIT_GAME);
+  f.navigator.openPopup(shell::PopupManager::QUIT_GAME);
   f.settle();
   f.tap("btnNo");
   f.advance(0.1);
-  f.actions->openPopup(shell::PopupManager::QUIT_GAME);
+  f.navigator.openPopup(shell::PopupManager::QUIT_GAME);
   EXPECT_EQ(f.popup(), "") << "refused while sliding out";
   f.settle();
-  f.actions->openPopup(shell::PopupManager::QUIT_GAME);
+  f.navigator.openPopup(shell::PopupManager::QUIT_GAME);
   EXPECT_EQ(f.popup(), "PopupQuitGameView");
 }
 
 TEST(Faults, UnknownPopupAndMenuNumbersOpenNothing) {
   ScreensFixture f;
   for (std::int32_t type : {0, 7, -1, 1000}) {
-    f.actions->openPopup(type);
-    f.actions->openMenu(type);
+    f.navigator.openPopup(type);
+    f.navigator.openMenu(type);
   }
   EXPECT_EQ(f.popup(), "");
   EXPECT_EQ(f.menu(), "");
@@ -101,7 +101,7 @@ TEST(Faults, MissingTextsShowTheirKeys) {
   auto* legend = dynamic_cast<engine::TextField*>(f.engine.stage().findByName("bestScoreLegendEasy"));
   ASSERT_NE(legend, nullptr);
   EXPECT_EQ(legend->text(), "!-stats_best_score-!");
-  f.actions->openPopup(shell::PopupManager::CLEAR_STATISTICS);
+  f.navigator.openPopup(shell::PopupManager::CLEAR_STATISTICS);
   auto* yes = dynamic_cast<engine::Button*>(f.find("btnYes"));
   ASSERT_NE(yes, nullptr);
   EXPECT_EQ(yes->textField()->text(), "!-yes-!");

@@ -78,16 +78,16 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
   shoot(f, "statistics_" + lang);
 
   // The texts of every other view fit in this language too.
-  f.actions->openMenu(shell::MenuManager::PREFERENCES);
+  f.navigator.openMenu(shell::MenuManager::PREFERENCES);
   expectTextsFit(*f.navigation->currentMenu(), lang + " preferences");
-  f.actions->openMenu(shell::MenuManager::HELP);
+  f.navigator.openMenu(shell::MenuManager::HELP);
   expectTextsFit(*f.navigation->currentMenu(), lang + " help");
   for (std::int32_t type = 1; type <= 6; ++type) {
-    f.actions->openPopup(type);
+    f.navigator.openPopup(type);
     f.settle();
     expectTextsFit(*f.navigation->currentPopup(), lang + " popup " + std::to_string(type));
     if (type == 1 || type == 4) shoot(f, "popup_" + std::to_string(type) + "_" + lang);
-    f.actions->closeAllPopups();
+    f.navigator.closeAllPopups();
     f.settle();
   }
 }
@@ -125,10 +125,10 @@ TEST(Shots, OtherScreensInEnglish) {
   f.prefs->speedId = 3;
   f.prefs->deckId = 2;
   f.prefs->tableBackgroundId = 4;
-  f.actions->openMenu(shell::MenuManager::PREFERENCES);
+  f.navigator.openMenu(shell::MenuManager::PREFERENCES);
   f.settle();
   shoot(f, "preferences_en");
-  f.actions->openMenu(shell::MenuManager::HELP);
+  f.navigator.openMenu(shell::MenuManager::HELP);
   f.settle();
   shoot(f, "help_en");
 }

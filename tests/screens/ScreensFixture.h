@@ -30,6 +30,7 @@
 #include "screens/ScreenWiring.h"
 #include "shell/BaseView.h"
 #include "shell/Events.h"
+#include "shell/Navigator.h"
 #include "shell/ScreenNavigationController.h"
 
 namespace spider::screens::testing {
@@ -122,9 +123,10 @@ struct ScreensFixture {
     }
     root = engine.stage().add(std::make_unique<engine::Sprite>());
     container = std::make_unique<shell::SingletonContainer>(engine.bus(), engine.stage(), *root);
-    shell::ScreenNavigationController::Services nav{
-        engine, *root, ads, [this] { return &sound; }, sessions, "key", [this] { return prefs->isSoundEnabled; },
-        nullptr, [this] { return saver->restoreSavedGame(state); }};
+    shell::ScreenNavigationController::Services nav(engine, *root, ads, sessions);
+    nav.sessionKey = "key";
+    nav.sound = [this] { return &sound; };
+    nav.isSoundEnabled = [this] { return prefs->isSoundEnabled; };
     navigation = &container->hold(std::make_unique<shell::ScreenNavigationController>(std::move(nav)), "navigation");
     route();
     state.setGameSaver(saver.get());
@@ -134,9 +136,8 @@ struct ScreensFixture {
       list.push_back(std::make_unique<GameTableView>(views));
       return list;
     });
-    context = std::make_unique<ScreenContext>(ScreenContext{engine, *container, views, screens, popups, menus,
-                                                            *navigation, state, *stats, *prefs, *saver, sound, ads,
-                                                            nullptr, nullptr, nullptr, {}, {}, "", "", 160, true});
+    shell::ShellContext shell(engine, *container, views, screens, popups, menus, *navigation, navigator);
+    context = std::make_unique<ScreenContext>(shell, state, *stats, *prefs, *saver, sound, ads);
     context->analytics = &analytics;
     context->share = &share;
     context->urls = &urls;
@@ -175,7 +176,7 @@ struct ScreensFixture {
   }
 
   void advance(double seconds) { platform::runHeadless(engine, backend, seconds); }
-  void show(shell::ViewList views, bool animated = false) { actions->navigate(std::move(views), animated); }
+  void show(shell::ViewList views, bool animated = false) { navigator.navigate(std::move(views), animated); }
   void settle() { advance(0.4); }
 
   // The class of the current screen, popup and menu ("" when none).
@@ -254,6 +255,7 @@ struct ScreensFixture {
   shell::SpiderScreens screens;
   shell::PopupManager popups;
   shell::MenuManager menus;
+  shell::Navigator navigator{engine.bus(), popups, menus};
   std::unique_ptr<shell::SingletonContainer> container;
   shell::ScreenNavigationController* navigation = nullptr;
   std::unique_ptr<ScreenContext> context;

@@ -61,8 +61,10 @@ class ShellFixture {
       : backend(width, height), engine(backend), views(engine, nullptr, "en") {
     root = engine.stage().add(std::make_unique<engine::Sprite>());
     container = std::make_unique<SingletonContainer>(engine.bus(), engine.stage(), *root);
-    ScreenNavigationController::Services s{engine,   *root, ads, [this] { return &sound; }, sessions, "flurry-key",
-                                           [this] { return soundPreference; }, nullptr, nullptr};
+    ScreenNavigationController::Services s(engine, *root, ads, sessions);
+    s.sessionKey = "flurry-key";
+    s.sound = [this] { return &sound; };
+    s.isSoundEnabled = [this] { return soundPreference; };
     navigation = &container->hold(std::make_unique<ScreenNavigationController>(std::move(s)),
                                   "ScreenNavigationController");
   }

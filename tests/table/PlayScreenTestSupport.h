@@ -27,6 +27,7 @@
 #include "persistence/StoreDatabase.h"
 #include "persistence/UserPreferences.h"
 #include "platform/HeadlessBackend.h"
+#include "shell/Navigator.h"
 #include "shell/SingletonContainer.h"
 #include "shell/SpiderScreens.h"
 #include "shell/ViewContext.h"
@@ -79,7 +80,7 @@ class PlayScreen {
     s.showEndOfGame = [this] { ++endScreens; };
     s.showAdEvent = [this] { ++adEvents; };
     table = std::make_unique<GameTableMediator>(std::move(s), &container);
-    GameMenuServices m{engine, gameState, saver, popups, menus};
+    GameMenuServices m{engine, gameState, saver, navigator};
     m.isThereAPopupOnScreen = [this] { return popupOpen; };
     m.isThereAMenuOnScreen = [this] { return menuOpen; };
     m.saveGameNow = [this] {
@@ -241,6 +242,7 @@ class PlayScreen {
   native::LoggingAdPlacement ads;
   shell::PopupManager popups;
   shell::MenuManager menus;
+  shell::Navigator navigator{engine.bus(), popups, menus};
   std::unique_ptr<GameTableMediator> table;
   std::unique_ptr<GameMenuMediator> menu;
   GameTableView* tableView = nullptr;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Data directory lookup and its usability check.
-#include "shell/DataDirectory.h"
+#include "app/DataDirectory.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace spider::shell {
+namespace spider::app {
 
 std::string DataDirectory::choose(const std::optional<std::string>& option, const char* xdg,
                                   const char* home) {
@@ -69,4 +69,4 @@ DataDirectory DataDirectory::check(const std::string& path) {
   return d;
 }
 
-}  // namespace spider::shell
+}  // namespace spider::app

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/DataDirectory.h"
+#include "app/DataDirectory.h"
 
-namespace spider::shell {
+namespace spider::app {
 namespace {
 
 TEST(DataDirectoryTest, ChoosesByPrecedence) {
@@ -77,4 +77,4 @@ TEST(DataDirectoryTest, NoHomeAtAllIsUnusable) {
 }
 
 }  // namespace
-}  // namespace spider::shell
+}  // namespace spider::app

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Main.h"
 #include "base/Trace.h"
 #include "game/GameState.h"
 #include "persistence/SaveGameManager.h"
@@ -16,11 +17,22 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Loop.h"
 #include "shell/GameAssets.h"
-#include "shell/Main.h"
+#include "shell/SpiderScreens.h"
 #include "table/TableLayout.h"
 
-namespace spider::shell {
+namespace spider::app {
 namespace {
+
+using shell::GameAssets;
+using shell::MenuEvent;
+using shell::MenuManager;
+using shell::PopupEvent;
+using shell::PopupManager;
+using shell::RootScene;
+using shell::ScreenNavigationEvent;
+using shell::SingletonContainer;
+using shell::SpiderScreens;
+using shell::ViewContext;
 
 struct GameRun {
   explicit GameRun(MainOptions options, double contentScale = 1) : backend(1280, 800, contentScale), engine(backend) {
@@ -283,15 +295,13 @@ TEST(StartupTest, TheBusReachesNavigationThroughTheWiring) {
   bus.dispatchEventWith(ScreenNavigationEvent::NAVIGATE_TO_SCREENS);
   EXPECT_TRUE(log.contains("open_popup without a popup view ignored"));
   EXPECT_TRUE(log.contains("navigate_to_screens without views ignored"));
-  // Nothing saved: the game screens open anyway, and the popup goes at once.
-  ScreenNavigationEvent resume(ScreenNavigationEvent::NAVIGATE_TO_GAME_FROM_LOADING,
-                               c.get<SpiderScreens>().gameScreens());
-  bus.dispatchEvent(resume);
+  // The play screen comes through the wiring too, and the popup goes at once.
+  ScreenNavigationEvent toGame(ScreenNavigationEvent::NAVIGATE_TO_SCREENS, c.get<SpiderScreens>().gameScreens());
+  bus.dispatchEvent(toGame);
   EXPECT_EQ(run.main->screenJson(), R"({"screen": "GameTableView", "popup": null, "menu": null})");
-  EXPECT_TRUE(log.contains("no saved game to resume"));
   settle();
   EXPECT_TRUE(run.main->navigation()->currentViews().at(0)->touchable());
 }
 
 }  // namespace
-}  // namespace spider::shell
+}  // namespace spider::app

@@ -5,14 +5,11 @@
 #include <memory>
 
 #include "app/GameEntry.h"
+#include "app/Main.h"
 #include "base/Trace.h"
 #include "native/NativeServices.h"
-#include "shell/Main.h"
-
-#ifdef SPIDER_SHELL_WITH_TABLE
 #include "table/GameTableMediator.h"
 #include "table/TableAutomation.h"
-#endif
 
 namespace spider::app {
 
@@ -39,7 +36,7 @@ int runGame(const AppOptions& options, AppContext& context) {
   }
   environment.simulatedIOS = options.device == "iphone" || options.device == "ipad";
 
-  shell::MainOptions mainOptions;
+  MainOptions mainOptions;
   mainOptions.assetRoot = context.assetRoot;
   mainOptions.dataDir = options.dataDir;
   if (!options.lang.empty()) mainOptions.language = options.lang;
@@ -50,15 +47,14 @@ int runGame(const AppOptions& options, AppContext& context) {
   mainOptions.dpi = options.dpi;
   if (options.seed) mainOptions.seed = *options.seed;
 
-  auto game = std::make_unique<shell::Main>(engine, mainOptions, native::makeDesktopServices(environment));
+  auto game = std::make_unique<Main>(engine, mainOptions, native::makeDesktopServices(environment));
   if (context.automation) {
-    shell::Main* main = game.get();
+    Main* main = game.get();
     context.automation->add("screen", "screen", [main](engine::CommandContext& ctx) -> std::string {
       if (!ctx.args.empty()) return "screen takes no arguments";
       ctx.out << main->screenJson() << "\n";
       return "";
     });
-#ifdef SPIDER_SHELL_WITH_TABLE
     // The play screen's commands (tapcard, tapcolumn, tapstock, dragcard, state).
     table::TableAutomation::registerCommands(
         *context.automation,
@@ -67,7 +63,6 @@ int runGame(const AppOptions& options, AppContext& context) {
           return mediator ? mediator->view() : nullptr;
         },
         main->gameState());
-#endif
   }
   game->start();
   int code = context.run();

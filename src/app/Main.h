@@ -21,8 +21,6 @@
 #include "shell/RootScene.h"
 #include "shell/ScreenNavigationController.h"
 #include "shell/SingletonContainer.h"
-#include "shell/SoundPlayer.h"
-#include "shell/SpiderScreens.h"
 #include "shell/ViewContext.h"
 
 namespace spider::game {
@@ -37,7 +35,7 @@ class LocalStorage;
 class SaveGameManager;
 }  // namespace spider::persistence
 
-namespace spider::shell {
+namespace spider::app {
 
 struct MainOptions {
   std::string assetRoot;                // holds "textures", "sounds", "splash", "locale"
@@ -65,15 +63,15 @@ class Main {
   // The start-up steps done so far, in order.
   const std::vector<std::string>& steps() const { return _steps; }
   bool mainMenuShown() const { return _mainMenuShown; }
-  RootScene* root() const { return _root; }
-  SingletonContainer* container() const { return _container.get(); }
-  ScreenNavigationController* navigation() const { return _navigation; }
-  const Const& settings() const { return _const; }
-  const DeviceInfo& device() const { return _device; }
+  shell::RootScene* root() const { return _root; }
+  shell::SingletonContainer* container() const { return _container.get(); }
+  shell::ScreenNavigationController* navigation() const { return _navigation; }
+  const shell::Const& settings() const { return _const; }
+  const shell::DeviceInfo& device() const { return _device; }
   native::NativeServices& services() { return _services; }
   // The game model; it exists from the start so that automation can name it.
   game::GameState& gameState() const { return *_gameState; }
-  ViewContext* viewContext() const { return _views.get(); }
+  shell::ViewContext* viewContext() const { return _views.get(); }
   // One JSON line: the current screen, popup and menu by class name (null when none).
   std::string screenJson() const;
 
@@ -83,10 +81,6 @@ class Main {
   void afterBundle(bool loaded);
   void startAnalytics();
   void wire();
-  void wireModels();
-  void wireControllers();
-  void wireMediators();
-  void wireScreens();
   void startSocial();
   void startPush();
   void keepAwake(bool awake);
@@ -94,8 +88,8 @@ class Main {
   engine::Engine& _engine;
   MainOptions _options;
   native::NativeServices _services;
-  Const _const;
-  DeviceInfo _device;
+  shell::Const _const;
+  shell::DeviceInfo _device;
   std::string _language;
   std::vector<std::string> _steps;
 
@@ -106,23 +100,19 @@ class Main {
   std::unique_ptr<persistence::StoreDatabase> _database;
   std::unique_ptr<persistence::LocalStorage> _storage;
   std::unique_ptr<persistence::SaveGameManager> _saveGame;
-  std::unique_ptr<GameAssets> _assets;
-  std::unique_ptr<ViewContext> _views;
+  std::unique_ptr<shell::GameAssets> _assets;
+  std::unique_ptr<shell::ViewContext> _views;
   native::LoggingAdPlacement _adPlacement;
-  SpiderScreens _screens;
-  PopupManager _popups;
-  MenuManager _menus;
-  std::unique_ptr<SingletonContainer> _container;
+  std::unique_ptr<shell::SingletonContainer> _container;
   // Lives as long as the builders and handlers it made.
   std::unique_ptr<class Wiring> _wiring;
 
   engine::TextureRegion _splashTexture;
   engine::Image* _splash = nullptr;
-  RootScene* _root = nullptr;
-  ScreenNavigationController* _navigation = nullptr;
-  SoundPlayer* _sound = nullptr;
+  shell::RootScene* _root = nullptr;
+  shell::ScreenNavigationController* _navigation = nullptr;
   bool _mainMenuShown = false;
   bool _pushStarted = false;
 };
 
-}  // namespace spider::shell
+}  // namespace spider::app

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The start-up sequence from the splash to the first navigation.
-#include "shell/Main.h"
+#include "app/Main.h"
 
 #include <sstream>
 
@@ -11,15 +11,15 @@
 #include "persistence/LocalStorage.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StoreDatabase.h"
-#include "shell/DataDirectory.h"
-#include "shell/Wiring.h"
+#include "app/DataDirectory.h"
+#include "app/Wiring.h"
 #include "table/GameTableView.h"
 
-#ifndef SPIDER_APP_VERSION
-#define SPIDER_APP_VERSION "0.0.0"
-#endif
+namespace spider::app {
 
-namespace spider::shell {
+using shell::DeviceInfo;
+using shell::RootScene;
+using shell::ViewContext;
 
 // The locale manager's clock and file reads, on the engine's frame loop.
 class LocaleBridge : public locale::LocaleScheduler, public locale::LocaleFileReader {
@@ -57,8 +57,8 @@ Main::Main(engine::Engine& engine, MainOptions options, native::NativeServices s
     : _engine(engine),
       _options(std::move(options)),
       _services(std::move(services)),
-      _const(Const::buildDefaults()),
-      _device(simulatedDevice(_options.device, _options.width, _options.height, _options.dpi)),
+      _const(shell::Const::buildDefaults()),
+      _device(shell::simulatedDevice(_options.device, _options.width, _options.height, _options.dpi)),
       _gameState(std::make_unique<game::GameState>()) {
   if (_options.seed) _gameState->setRandomSeed(*_options.seed);
 }
@@ -141,7 +141,7 @@ void Main::afterBundle(bool loaded) {
   // Textures at the content scale: kept at the draw scale instead they would be sharper
   // and cheaper to draw, but loading the 2x set and resizing it costs the start about
   // 2.7 times as long and a third more memory.
-  _assets = std::make_unique<GameAssets>(_engine, _options.assetRoot, _engine.contentScale());
+  _assets = std::make_unique<shell::GameAssets>(_engine, _options.assetRoot, _engine.contentScale());
   // The cards, which move and are drawn most, are kept at the scale the table draws them:
   // copied texel for pixel, and redrawn parts of them meet the rest exactly.
   const double W = _engine.stage().stageWidth(), H = _engine.stage().stageHeight();
@@ -173,7 +173,7 @@ void Main::afterBundle(bool loaded) {
 void Main::startAnalytics() {
   native::AnalyticsService& analytics = *_services.analytics;
   if (analytics.isSupported() && !_const.ANALYTICS_CODE.empty() && analytics.openTracker(_const.ANALYTICS_CODE)) {
-    analytics.setAppName(Const::DISPLAY_NAME);
+    analytics.setAppName(shell::Const::DISPLAY_NAME);
     analytics.setAppVersion(SPIDER_APP_VERSION);
     analytics.screenView("init");
   } else {
@@ -206,24 +206,23 @@ void Main::wire() {
   _storage = std::make_unique<persistence::LocalStorage>(*_database);
   _saveGame = std::make_unique<persistence::SaveGameManager>(*_storage);
 
-  _container = std::make_unique<SingletonContainer>(_engine.bus(), _engine.stage(), *_root);
-  WiringServices services{_engine,   *_root,     *_container, *_views,   _screens,   _popups,
-                          _menus,    _adPlacement, _services, _const,    *_saveGame, *_storage,
-                          *_gameState, _device,
-                          [this](const std::string& key, const std::vector<std::string>& parameters) {
-                            return _locale->getString(key, parameters);
-                          }};
-  _wiring = std::make_unique<Wiring>(services);
+  _container = std::make_unique<shell::SingletonContainer>(_engine.bus(), _engine.stage(), *_root);
+  WiringServices services(_engine, *_root, *_container, *_views, _adPlacement, _services, _const, _device, *_storage,
+                          *_saveGame, *_gameState);
+  services.text = [this](const std::string& key, const std::vector<std::string>& parameters) {
+    return _locale->getString(key, parameters);
+  };
+  _wiring = std::make_unique<Wiring>(std::move(services));
   _wiring->wireAll();
-  _navigation = _container->find<ScreenNavigationController>();
-  _sound = _container->find<SoundPlayer>();
+  _navigation = _container->find<shell::ScreenNavigationController>();
   step("single instances");
 
   startSocial();
   _root->removeLoadingScreen();
   step("loading screen removed");
 
-  ScreenNavigationEvent toMenu(ScreenNavigationEvent::NAVIGATE_TO_SCREENS, _screens.mainMenuScreens(), false);
+  shell::ScreenNavigationEvent toMenu(shell::ScreenNavigationEvent::NAVIGATE_TO_SCREENS,
+                                      _wiring->screens().mainMenuScreens(), false);
   _root->dispatchEvent(toMenu);
   _mainMenuShown = _navigation && !_navigation->currentViews().empty();
   step("main menu");
@@ -266,4 +265,4 @@ std::string Main::screenJson() const {
   return out.str();
 }
 
-}  // namespace spider::shell
+}  // namespace spider::app

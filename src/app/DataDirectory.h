@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace spider::shell {
+namespace spider::app {
 
 struct DataDirectory {
   std::string path;     // the directory chosen (also when unusable, for the message)
@@ -26,4 +26,4 @@ struct DataDirectory {
   static DataDirectory check(const std::string& path);
 };
 
-}  // namespace spider::shell
+}  // namespace spider::app

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// Hand wiring of the single instances.
+#include "app/Wiring.h"
+
+#include "base/Trace.h"
+#include "game/GameState.h"
+#include "persistence/LocalStorage.h"
+#include "persistence/SaveGameManager.h"
+#include "persistence/StatisticsManager.h"
+#include "persistence/UserPreferences.h"
+#include "screens/ScreenContext.h"
+#include "screens/ScreenWiring.h"
+#include "shell/Navigator.h"
+#include "shell/ScreenNavigationController.h"
+#include "shell/SoundPlayer.h"
+#include "table/TableWiring.h"
+
+namespace spider::app {
+
+using persistence::UserPreferences;
+using shell::MenuEvent;
+using shell::PopupEvent;
+using shell::ScreenNavigationController;
+using shell::ScreenNavigationEvent;
+using shell::SingletonContainer;
+
+Wiring::Wiring(WiringServices services) : _s(std::move(services)) {}
+Wiring::~Wiring() = default;
+
+const std::vector<std::string>& Wiring::listedOrder() {
+  static const std::vector<std::string> order = {
+      // Controllers
+      "ScreenNavigationController", "SoundEffectsController", "DragCardController", "Crosspromotion",
+      "MoreGamesController", "InviteFriendsController", "SmartAdController", "AdMobController",
+      // Mediators
+      "MainMenuMediator", "NewGameMediator", "StatisticsMediator", "GameTableMediator", "GameMenuMediator",
+      "EndGameMediator", "PopupLoadOrNewGameMediator", "PopupClearStatisticsMediator", "PopupNewGameMediator",
+      "PopupQuitGameMediator", "MenuPreferencesMediator", "MenuHelpMediator",
+      // Models
+      "GameState", "StatisticsManager", "UserPreferences"};
+  return order;
+}
+
+void Wiring::wireAll() {
+  _s.container.declareOrder(listedOrder());
+  navigationConfig();
+  // The models come before the subsystems here because their mediators take them at
+  // construction; the listed order stays as above.
+  modelConfig();
+  subsystems();
+}
+
+void Wiring::navigationConfig() {
+  SingletonContainer& c = _s.container;
+  c.provide(_s.engine);
+  c.provide(_s.views);
+  c.provide(_screens);
+  c.provide(_popups);
+  c.provide(_menus);
+  c.provide(_s.saveGame);
+
+  ScreenNavigationController::Services nav(_s.engine, _s.root, _s.ads, *_s.native.sessions);
+  nav.sessionKey = _s.settings.FLURRY_APP_KEY;
+  nav.sound = [&c] { return c.find<shell::SoundPlayer>(); };
+  nav.isSoundEnabled = [&c] {
+    auto* prefs = c.find<UserPreferences>();
+    return prefs ? prefs->isSoundEnabled : true;
+  };
+  nav.keepAwake = [](bool awake) { trace(std::string("keep-awake: ") + (awake ? "on" : "off")); };
+  c.hold(std::make_unique<ScreenNavigationController>(std::move(nav)), "ScreenNavigationController");
+  c.hold(std::make_unique<shell::Navigator>(_s.engine.bus(), _popups, _menus), "Navigator");
+  // Crosspromotion, MoreGamesController, InviteFriendsController and SmartAdController
+  // (with RateBoxController beside it) take their places with their subsystems.
+  c.provide<native::AdPlacement>(_s.ads, "AdMobController");
+  routeEvents();
+}
+
+void Wiring::modelConfig() {
+  SingletonContainer& c = _s.container;
+  game::GameState& state = c.provide(_s.gameState, "GameState");
+  state.setGameSaver(&_s.saveGame);
+  c.hold(std::make_unique<persistence::StatisticsManager>(_s.storage), "StatisticsManager");
+  c.hold(std::make_unique<UserPreferences>(_s.storage), "UserPreferences");
+}
+
+void Wiring::routeEvents() {
+  SingletonContainer& c = _s.container;
+  ScreenNavigationController* nav = &c.get<ScreenNavigationController>();
+  c.handle(nav, ScreenNavigationEvent::NAVIGATE_TO_SCREENS, [nav](engine::Event& e) {
+    if (auto* n = dynamic_cast<ScreenNavigationEvent*>(&e)) return nav->onNavigate(*n);
+    trace("navigation: navigate_to_screens without views ignored");
+  });
+  c.handle(nav, PopupEvent::OPEN_POPUP, [nav](engine::Event& e) {
+    if (auto* p = dynamic_cast<PopupEvent*>(&e)) return nav->onOpenPopup(*p);
+    trace("navigation: open_popup without a popup view ignored");
+  });
+  c.handle(nav, PopupEvent::CLOSE_POPUP, [nav](engine::Event& e) {
+    if (auto* p = dynamic_cast<PopupEvent*>(&e)) return nav->onClosePopup(*p);
+    trace("navigation: close_popup without a popup view ignored");
+  });
+  c.handle(nav, PopupEvent::CLOSE_ALL, [nav](engine::Event&) { nav->onCloseAllPopups(); });
+  c.handle(nav, MenuEvent::OPEN_MENU, [nav](engine::Event& e) {
+    if (auto* m = dynamic_cast<MenuEvent*>(&e)) return nav->onOpenMenu(*m);
+    trace("navigation: open_menu without a menu view ignored");
+  });
+  c.handle(nav, MenuEvent::CLOSE_MENU, [nav](engine::Event&) { nav->onCloseMenu(); });
+}
+
+shell::ShellContext Wiring::shellContext() {
+  SingletonContainer& c = _s.container;
+  shell::ShellContext shell(_s.engine, c, _s.views, _screens, _popups, _menus, c.get<ScreenNavigationController>(),
+                            c.get<shell::Navigator>());
+  shell.text = _s.text;
+  return shell;
+}
+
+void Wiring::subsystems() {
+  SingletonContainer& c = _s.container;
+  const shell::DeviceInfo& device = _s.device;
+  game::GameState& state = c.get<game::GameState>();
+  auto& statistics = c.get<persistence::StatisticsManager>();
+  auto& preferences = c.get<UserPreferences>();
+
+  _tableContext = std::make_unique<table::TableContext>(shellContext(), state, _s.saveGame, statistics, preferences,
+                                                        _s.ads);
+  _tableContext->analytics = _s.native.analytics.get();
+  _tableContext->isTablet = device.isTablet();
+  _tableContext->dotsPerInch = device.facts().dpi;
+  table::wireTable(*_tableContext);
+
+  _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
+                                                            _s.saveGame, c.get<shell::SoundPlayer>(), _s.ads);
+  _screenContext->analytics = _s.native.analytics.get();
+  _screenContext->share = _s.native.share.get();
+  _screenContext->urls = _s.native.urls.get();
+  _screenContext->shareSite = _s.settings.SHARE_SITE;
+  _screenContext->storePublisher = _s.settings.STORE_PUBLISHER;
+  _screenContext->dpi = double(device.facts().dpi);
+  _screenContext->isPhone = !device.isTablet() && !device.isIpad();
+  screens::wireScreens(*_screenContext);
+}
+
+}  // namespace spider::app

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The one place where the single instances are made and connected: the shell's
+// navigation, the models, then each subsystem's own wiring list, in the listed order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "native/AdPlacement.h"
+#include "native/NativeServices.h"
+#include "shell/Const.h"
+#include "shell/DeviceInfo.h"
+#include "shell/RootScene.h"
+#include "shell/ShellContext.h"
+#include "shell/SingletonContainer.h"
+#include "shell/SpiderScreens.h"
+#include "shell/ViewContext.h"
+
+namespace spider::game {
+class GameState;
+}
+namespace spider::persistence {
+class LocalStorage;
+class SaveGameManager;
+}  // namespace spider::persistence
+namespace spider::screens {
+struct ScreenContext;
+}
+namespace spider::table {
+struct TableContext;
+}
+
+namespace spider::app {
+
+// What the wiring takes from start-up. The text lookup is set by name.
+struct WiringServices {
+  WiringServices(engine::Engine& engine, shell::RootScene& root, shell::SingletonContainer& container,
+                 shell::ViewContext& views, native::AdPlacement& ads, native::NativeServices& native,
+                 const shell::Const& settings, const shell::DeviceInfo& device, persistence::LocalStorage& storage,
+                 persistence::SaveGameManager& saveGame, game::GameState& gameState)
+      : engine(engine),
+        root(root),
+        container(container),
+        views(views),
+        ads(ads),
+        native(native),
+        settings(settings),
+        device(device),
+        storage(storage),
+        saveGame(saveGame),
+        gameState(gameState) {}
+
+  engine::Engine& engine;
+  shell::RootScene& root;
+  shell::SingletonContainer& container;
+  shell::ViewContext& views;
+  native::AdPlacement& ads;
+  native::NativeServices& native;
+  const shell::Const& settings;
+  const shell::DeviceInfo& device;
+  persistence::LocalStorage& storage;
+  persistence::SaveGameManager& saveGame;
+  game::GameState& gameState;
+  // A text of the language bundle by key, placeholders filled.
+  shell::TextLookup text;
+};
+
+class Wiring {
+ public:
+  explicit Wiring(WiringServices services);
+  ~Wiring();
+  Wiring(const Wiring&) = delete;
+  Wiring& operator=(const Wiring&) = delete;
+
+  // The single instances in the order they are listed.
+  static const std::vector<std::string>& listedOrder();
+
+  // Everything below, in this order.
+  void wireAll();
+
+  // Navigation, its helper and the routes of the bus event types it answers.
+  void navigationConfig();
+  void modelConfig();
+  // Each subsystem's wiring list (table, then screens: they take the table's sound).
+  void subsystems();
+
+  shell::SpiderScreens& screens() { return _screens; }
+
+ private:
+  void routeEvents();
+  shell::ShellContext shellContext();
+
+  WiringServices _s;
+  shell::SpiderScreens _screens;
+  shell::PopupManager _popups;
+  shell::MenuManager _menus;
+  // What the subsystems' mediators and builders share; outlives the container's instances.
+  std::unique_ptr<table::TableContext> _tableContext;
+  std::unique_ptr<screens::ScreenContext> _screenContext;
+};
+
+}  // namespace spider::app

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// Puts the play screen into the app: holds the sound and drag controllers and the table
+// and in-game menu mediators in the container, and gives navigation the builder of the
+// game screens.
+#pragma once
+
+#include "game/GameState.h"
+#include "native/AdPlacement.h"
+#include "native/AnalyticsServices.h"
+#include "persistence/SaveGameManager.h"
+#include "persistence/StatisticsManager.h"
+#include "persistence/UserPreferences.h"
+#include "shell/ShellContext.h"
+
+namespace spider::table {
+
+// What the play screen needs from the rest of the app. One per run, filled by the wiring.
+struct TableContext : shell::ShellContext {
+  TableContext(const shell::ShellContext& shell, game::GameState& gameState, persistence::SaveGameManager& saveGame,
+               persistence::StatisticsManager& statistics, persistence::UserPreferences& preferences,
+               native::AdPlacement& ads)
+      : shell::ShellContext(shell),
+        gameState(gameState),
+        saveGame(saveGame),
+        statistics(statistics),
+        preferences(preferences),
+        ads(ads) {}
+
+  game::GameState& gameState;
+  persistence::SaveGameManager& saveGame;
+  persistence::StatisticsManager& statistics;
+  persistence::UserPreferences& preferences;
+  native::AdPlacement& ads;
+  // Screen views are reported here; none when null.
+  native::AnalyticsService* analytics = nullptr;
+  // The device: tablets ask the ad layer for the banner size, phones compute it from dpi.
+  bool isTablet = false;
+  double dotsPerInch = 160;
+};
+
+// Call once, after the models exist and before the screens (they take the sound player
+// held here). The context must outlive the container's instances.
+void wireTable(TableContext& context);
+
+}  // namespace spider::table
