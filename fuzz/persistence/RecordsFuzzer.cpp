@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: {
       storage.saveEntry(UserPreferences::STORE_NAME, "data", text);
       UserPreferences prefs(storage);
-      if (prefs.speedId < 1 || prefs.speedId > 3 || prefs.deckId < 1 || prefs.deckId > 4 ||
+      const auto speed = static_cast<std::int32_t>(prefs.speedId);
+      if (speed < 1 || speed > 3 || prefs.deckId < 1 || prefs.deckId > 4 ||
           prefs.tableBackgroundId < 1 || prefs.tableBackgroundId > 4) {
         __builtin_trap();
       }

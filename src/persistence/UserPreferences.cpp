@@ -42,6 +42,13 @@ void readId(const Value& object, const char* key, std::int32_t last, std::int32_
   field = defaultValue;
 }
 
+// The speed by its stored number.
+void readSpeed(const Value& object, Speed& field) {
+  std::int32_t number = static_cast<std::int32_t>(field);
+  readId(object, "speedId", static_cast<std::int32_t>(Speed::Fast), static_cast<std::int32_t>(Speed::Normal), number);
+  field = static_cast<Speed>(number);
+}
+
 }  // namespace
 
 UserPreferences::UserPreferences(LocalStorage& storage) : _storage(storage) {
@@ -66,13 +73,13 @@ void UserPreferences::populateFromObject(const Value& object) {
   readFlag(object, "isSoundEnabled", true, isSoundEnabled);
   readId(object, "deckId", DECK_PURPLE, DECK_RED, deckId);
   readId(object, "tableBackgroundId", TABLE_PINK, TABLE_GREEN, tableBackgroundId);
-  readId(object, "speedId", SPEED_FAST, SPEED_NORMAL, speedId);
+  readSpeed(object, speedId);
   readFlag(object, "firstMatchStart", true, firstMatchStart);
 }
 
 Value UserPreferences::toJson() const {
   return Value{{"isSoundEnabled", isSoundEnabled},
-               {"speedId", speedId},
+               {"speedId", static_cast<std::int32_t>(speedId)},
                {"deckId", deckId},
                {"tableBackgroundId", tableBackgroundId},
                {"firstMatchStart", firstMatchStart}};

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "persistence/LocalStorage.h"
+#include "persistence/Speed.h"
 
 namespace spider::persistence {
 
@@ -12,9 +13,9 @@ class UserPreferences {
  public:
   static constexpr const char* STORE_NAME = "com.tarvenko.spider.preferences";
 
-  static constexpr std::int32_t SPEED_SLOW = 1;
-  static constexpr std::int32_t SPEED_NORMAL = 2;
-  static constexpr std::int32_t SPEED_FAST = 3;
+  static constexpr Speed SPEED_SLOW = Speed::Slow;
+  static constexpr Speed SPEED_NORMAL = Speed::Normal;
+  static constexpr Speed SPEED_FAST = Speed::Fast;
   static constexpr std::int32_t DECK_RED = 1;
   static constexpr std::int32_t DECK_BLUE = 2;
   static constexpr std::int32_t DECK_BLACK = 3;
@@ -41,7 +42,7 @@ class UserPreferences {
   Value toJson() const;
 
   bool isSoundEnabled = true;
-  std::int32_t speedId = SPEED_NORMAL;
+  Speed speedId = SPEED_NORMAL;
   std::int32_t deckId = DECK_RED;
   std::int32_t tableBackgroundId = TABLE_GREEN;
   bool firstMatchStart = true;

@@ -37,7 +37,7 @@ void MenuPreferencesMediator::onViewAdded(MenuPreferencesView& view) {
   for (std::int32_t i = 0; i < 3; ++i) {
     // Silent: the current type plays nothing; another plays the click before asking.
     mapSilent(view.row(0)[i], [this, i] { chooseDifficulty(i + 1); }, view);
-    mapButton(view.row(1)[i], [this, v, i] { chooseSpeed(*v, i + 1); }, v);
+    mapButton(view.row(1)[i], [this, v, i] { chooseSpeed(*v, MenuPreferencesView::SPEEDS[std::size_t(i)]); }, v);
   }
   for (std::int32_t i = 0; i < 4; ++i) {
     mapButton(view.row(2)[i], [this, v, i] { chooseDeck(*v, i + 1); }, v);
@@ -68,7 +68,7 @@ void MenuPreferencesMediator::chooseDifficulty(std::int32_t gameType) {
   _c.navigator.openPopup(shell::PopupManager::NEW_GAME_EASY + gameType - 1);
 }
 
-void MenuPreferencesMediator::chooseSpeed(MenuPreferencesView& view, std::int32_t speed) {
+void MenuPreferencesMediator::chooseSpeed(MenuPreferencesView& view, persistence::Speed speed) {
   view.selectSpeed(speed);
   _c.preferences.speedId = speed;
   _c.preferences.save();

@@ -21,7 +21,7 @@ class MenuPreferencesMediator : public ScreenMediator<MenuPreferencesView> {
   void onViewRemoved(MenuPreferencesView& view) override;
   void toggleSound(MenuPreferencesView& view);
   void chooseDifficulty(std::int32_t gameType);
-  void chooseSpeed(MenuPreferencesView& view, std::int32_t speed);
+  void chooseSpeed(MenuPreferencesView& view, persistence::Speed speed);
   void chooseDeck(MenuPreferencesView& view, std::int32_t deck);
   void chooseTable(MenuPreferencesView& view, std::int32_t table);
 };

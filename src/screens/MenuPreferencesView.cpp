@@ -120,7 +120,7 @@ MenuPreferencesView::MenuPreferencesView(shell::ViewContext& context, const Labe
   }
   enableSound(true);
   selectDifficult(1);
-  selectSpeed(2);
+  selectSpeed(persistence::Speed::Normal);
   selectDeck(1);
   selectTableBackground(1);
 }
@@ -153,7 +153,9 @@ void MenuPreferencesView::enableSound(bool isSoundEnabled) {
 
 void MenuPreferencesView::selectDifficult(std::int32_t difficult) { select(0, difficult == 1 ? 0 : difficult == 2 ? 1 : 2); }
 
-void MenuPreferencesView::selectSpeed(std::int32_t speed) { select(1, speed == 1 ? 0 : speed == 2 ? 1 : 2); }
+void MenuPreferencesView::selectSpeed(persistence::Speed speed) {
+  select(1, speed == persistence::Speed::Slow ? 0 : speed == persistence::Speed::Normal ? 1 : 2);
+}
 
 void MenuPreferencesView::selectDeck(std::int32_t deckId) {
   if (deckId >= 1 && deckId <= 4) select(2, static_cast<std::size_t>(deckId - 1));

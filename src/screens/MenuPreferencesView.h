@@ -10,6 +10,7 @@
 
 #include "engine/Button.h"
 #include "engine/TextField.h"
+#include "persistence/Speed.h"
 #include "shell/BaseMenuView.h"
 
 namespace spider::screens {
@@ -24,6 +25,9 @@ class MenuPreferencesView : public shell::BaseMenuView {
   static constexpr double DIVIDER_X = 0.02;
   // Difficulty buttons: the picture from 16 % of the height, the text in the lower 45 %.
   static constexpr double PICTURE_TOP = 0.16, CAPTION_TOP = 0.55;
+  // The speed row's buttons, left to right.
+  static constexpr std::array<persistence::Speed, 3> SPEEDS{persistence::Speed::Slow, persistence::Speed::Normal,
+                                                            persistence::Speed::Fast};
 
   // The localised words: title, four legends, three difficulty and three speed names.
   struct Labels {
@@ -37,8 +41,8 @@ class MenuPreferencesView : public shell::BaseMenuView {
   void enableSound(bool isSoundEnabled);
   // Marker over easy for 1, normal for 2, hard for anything else.
   void selectDifficult(std::int32_t difficult);
-  // Marker over slow for 1, normal for 2, fast for anything else.
-  void selectSpeed(std::int32_t speed);
+  // Marker over slow, normal, or fast for anything else.
+  void selectSpeed(persistence::Speed speed);
   // Marker over the button of id 1 to 4; any other id leaves it where it is.
   void selectDeck(std::int32_t deckId);
   void selectTableBackground(std::int32_t tableId);

@@ -258,20 +258,19 @@ void GameTableView::updateTableBackground(std::int32_t tableId) {
   _background->setColor(TINTS[static_cast<std::size_t>(tableId - 1)]);
 }
 
-double GameTableView::durationOfSpeed(std::int32_t speedId) {
+double GameTableView::durationOfSpeed(persistence::Speed speedId) {
   switch (speedId) {
-    case 1:
+    case persistence::Speed::Slow:
       return DURATION_SLOW;
-    case 2:
+    case persistence::Speed::Normal:
       return DURATION_NORMAL;
-    case 3:
+    case persistence::Speed::Fast:
       return DURATION_FAST;
-    default:
-      return 0;
   }
+  return 0;
 }
 
-void GameTableView::updateAnimationDuration(std::int32_t speedId) {
+void GameTableView::updateAnimationDuration(persistence::Speed speedId) {
   const double d = durationOfSpeed(speedId);
   if (d > 0) _animationDuration = d;
 }

@@ -12,6 +12,7 @@
 
 #include "cards/CardGeometry.h"
 #include "engine/Geometry.h"
+#include "persistence/Speed.h"
 #include "shell/BaseView.h"
 #include "table/CardImageHelper.h"
 #include "table/CardModelViewManager.h"
@@ -106,9 +107,9 @@ class GameTableView : public shell::BaseView {
   void unselectCard(cards::CardView* card);
   // Preference tables; an id outside them changes nothing.
   void updateTableBackground(std::int32_t tableId);
-  void updateAnimationDuration(std::int32_t speedId);
+  void updateAnimationDuration(persistence::Speed speedId);
   void updateCardsDeck(std::int32_t deckId);
-  static double durationOfSpeed(std::int32_t speedId);  // 0 for an unknown id
+  static double durationOfSpeed(persistence::Speed speedId);  // 0 for an unknown id
 
   const std::vector<cards::CardGroupView*>& columns() const { return _columns; }
   const std::vector<cards::CardGroupView*>& foundations() const { return _foundations; }

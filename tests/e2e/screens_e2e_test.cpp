@@ -151,7 +151,7 @@ TEST_F(ScreensE2E, PreferencesShowOnTheTableAndSurviveARestart) {
                                                  at("GameTableView")}));
   {
     Stores s(data);
-    EXPECT_EQ(s.prefs.speedId, 3);
+    EXPECT_EQ(s.prefs.speedId, persistence::Speed::Fast);
     EXPECT_EQ(s.prefs.deckId, 2);
     EXPECT_EQ(s.prefs.tableBackgroundId, 4);
     EXPECT_FALSE(s.prefs.isSoundEnabled);

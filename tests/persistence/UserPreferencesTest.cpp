@@ -21,7 +21,7 @@ struct Expected {
 
 void expectFields(const UserPreferences& p, const Expected& e, const std::string& name) {
   EXPECT_EQ(p.isSoundEnabled, e.sound) << name;
-  EXPECT_EQ(p.speedId, e.speed) << name;
+  EXPECT_EQ(static_cast<std::int32_t>(p.speedId), e.speed) << name;
   EXPECT_EQ(p.deckId, e.deck) << name;
   EXPECT_EQ(p.tableBackgroundId, e.table) << name;
   EXPECT_EQ(p.firstMatchStart, e.first) << name;

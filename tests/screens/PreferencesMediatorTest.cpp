@@ -30,7 +30,8 @@ struct ChoiceCase {
   int row;
   std::size_t index;
   const char* event;
-  std::int32_t persistence::UserPreferences::*field;
+  // The stored number of the field the button sets.
+  std::int32_t (*field)(const persistence::UserPreferences&);
   std::int32_t value;
 };
 // Names the case in test output instead of dumping its bytes.
@@ -44,8 +45,8 @@ TEST_P(PreferenceChoices, StoreMoveTheMarkerAndTellThePlayScreen) {
   ASSERT_NE(f.view(), nullptr);
   ASSERT_TRUE(f.tap(c.button));
   EXPECT_EQ(f.sound.clicks, 1);
-  EXPECT_EQ((*f.prefs).*c.field, c.value);
-  EXPECT_EQ((persistence::UserPreferences(*f.storage)).*c.field, c.value) << "stored at once";
+  EXPECT_EQ(c.field(*f.prefs), c.value);
+  EXPECT_EQ(c.field(persistence::UserPreferences(*f.storage)), c.value) << "stored at once";
   EXPECT_EQ(f.count(c.event), 1);
   EXPECT_EQ(f.busLog.size(), 1u);
   EXPECT_EQ(f.view()->selected(c.row), f.view()->row(c.row)[c.index]);
@@ -61,29 +62,32 @@ TEST_P(PreferenceChoices, StoreMoveTheMarkerAndTellThePlayScreen) {
 }
 
 using P = persistence::UserPreferences;
+std::int32_t speedId(const P& p) { return static_cast<std::int32_t>(p.speedId); }
+std::int32_t deckId(const P& p) { return p.deckId; }
+std::int32_t tableBackgroundId(const P& p) { return p.tableBackgroundId; }
 const char* SPEED = shell::GameEvent::CHANGE_SPEED;
 const char* DECK = shell::GameEvent::CHANGE_DECK_BACKGROUND;
 const char* TABLE = shell::GameEvent::CHANGE_TABLE_BACKGROUND;
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PreferenceChoices,
-    ::testing::Values(ChoiceCase{"btnSpeedSlow", 1, 0, SPEED, &P::speedId, 1},
-                      ChoiceCase{"btnSpeedFast", 1, 2, SPEED, &P::speedId, 3},
-                      ChoiceCase{"btnSpeedNormal", 1, 1, SPEED, &P::speedId, 2},
-                      ChoiceCase{"btnDeckRed", 2, 0, DECK, &P::deckId, 1},
-                      ChoiceCase{"btnDeckBlue", 2, 1, DECK, &P::deckId, 2},
-                      ChoiceCase{"btnDeckBlack", 2, 2, DECK, &P::deckId, 3},
-                      ChoiceCase{"btnDeckPurple", 2, 3, DECK, &P::deckId, 4},
-                      ChoiceCase{"btnTableGreen", 3, 0, TABLE, &P::tableBackgroundId, 1},
-                      ChoiceCase{"btnTableRed", 3, 1, TABLE, &P::tableBackgroundId, 2},
-                      ChoiceCase{"btnTableBlue", 3, 2, TABLE, &P::tableBackgroundId, 3},
-                      ChoiceCase{"btnTablePink", 3, 3, TABLE, &P::tableBackgroundId, 4}),
+    ::testing::Values(ChoiceCase{"btnSpeedSlow", 1, 0, SPEED, speedId, 1},
+                      ChoiceCase{"btnSpeedFast", 1, 2, SPEED, speedId, 3},
+                      ChoiceCase{"btnSpeedNormal", 1, 1, SPEED, speedId, 2},
+                      ChoiceCase{"btnDeckRed", 2, 0, DECK, deckId, 1},
+                      ChoiceCase{"btnDeckBlue", 2, 1, DECK, deckId, 2},
+                      ChoiceCase{"btnDeckBlack", 2, 2, DECK, deckId, 3},
+                      ChoiceCase{"btnDeckPurple", 2, 3, DECK, deckId, 4},
+                      ChoiceCase{"btnTableGreen", 3, 0, TABLE, tableBackgroundId, 1},
+                      ChoiceCase{"btnTableRed", 3, 1, TABLE, tableBackgroundId, 2},
+                      ChoiceCase{"btnTableBlue", 3, 2, TABLE, tableBackgroundId, 3},
+                      ChoiceCase{"btnTablePink", 3, 3, TABLE, tableBackgroundId, 4}),
     [](const auto& info) { return std::string(info.param.button).substr(3); });
 
 TEST(Preferences, OpeningShowsTheStoredChoicesAndSavesTheGame) {
   ScreensFixture f;
   f.prefs->isSoundEnabled = false;
-  f.prefs->speedId = 3;
+  f.prefs->speedId = persistence::Speed::Fast;
   f.prefs->deckId = 4;
   f.prefs->tableBackgroundId = 2;
   f.state.newGame(3);
@@ -115,7 +119,7 @@ TEST(Preferences, SelectorsIgnoreOrClampOddIds) {
   EXPECT_EQ(view->selected(2), view->row(2)[2]) << "an unknown deck leaves the marker";
   view->selectTableBackground(-1);
   EXPECT_EQ(view->selected(3), view->row(3)[0]);
-  view->selectSpeed(42);
+  view->selectSpeed(static_cast<persistence::Speed>(42));
   EXPECT_EQ(view->selected(1), view->row(1)[2]) << "any other speed is fast";
   view->selectDifficult(0);
   EXPECT_EQ(view->selected(0), view->row(0)[2]) << "any other difficulty is hard";

@@ -122,7 +122,7 @@ TEST(Shots, OtherScreensInEnglish) {
 
   f.show(f.screens.gameScreens());
   f.settle();
-  f.prefs->speedId = 3;
+  f.prefs->speedId = persistence::Speed::Fast;
   f.prefs->deckId = 2;
   f.prefs->tableBackgroundId = 4;
   f.navigator.openMenu(shell::MenuManager::PREFERENCES);

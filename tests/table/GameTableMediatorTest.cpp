@@ -216,7 +216,7 @@ TEST(GameTableMediator, LastRunHomeThenTheEndOfGame) {
 
 TEST(GameTableMediator, FastSpeedShortensTheRunAndEndDelays) {
   PlayScreen p;
-  p.preferences.speedId = 3;
+  p.preferences.speedId = persistence::Speed::Fast;
   lastRunTable(p);
   p.show();
   p.run(1);
@@ -375,7 +375,7 @@ TEST(GameTableMediator, PreferencesAndHeader) {
     p.engine.bus().dispatchEvent(e);
   }
   EXPECT_EQ(p.tableView->background()->color(), GameTableView::PINK_COLOR);
-  p.preferences.speedId = 1;
+  p.preferences.speedId = persistence::Speed::Slow;
   shell::GameEvent speed(shell::GameEvent::CHANGE_SPEED);
   p.engine.bus().dispatchEvent(speed);
   EXPECT_DOUBLE_EQ(p.tableView->animationDuration(), GameTableView::DURATION_SLOW);

@@ -52,7 +52,7 @@ std::string withoutClock(game::GameState& s) {
 
 TEST(TableScript, WinsAOneSuitGameByTapsAndDrags) {
   PlayScreen p;
-  p.preferences.speedId = 3;
+  p.preferences.speedId = persistence::Speed::Fast;
   p.gameState.setRandomSeed(SEED);
   p.gameState.newGame(game::GameState::TYPE_EASY);
   p.statistics.incrementGameStarted(p.gameState);
