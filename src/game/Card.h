@@ -9,8 +9,9 @@
 
 namespace spider::game {
 
-// Game type: 1 easy (one suit), 2 normal (two suits), 3 hard (four suits).
-using GameType = std::int32_t;
+// Game type, also the difficulty: easy (one suit), normal (two suits), hard (four suits).
+// Stored records and the statistics keys use its number.
+enum class GameType : std::int32_t { Easy = 1, Normal = 2, Hard = 3 };
 
 struct Suit {
   static constexpr std::uint32_t NULL_SUIT = 0;  // "NULL" is taken by the C library

@@ -69,7 +69,7 @@ struct UndoRecord {
 };
 
 struct GameRecord {
-  GameType type = 2;
+  GameType type = GameType::Normal;
   std::int32_t score = 0;
   std::uint32_t time = 0;
   std::uint32_t moves = 0;

@@ -24,9 +24,9 @@ class GameState {
  public:
   static constexpr std::uint32_t NUMBER_OF_COLUMNS = 10;
   static constexpr std::uint32_t NUMBER_OF_FOUNDATIONS = 8;
-  static constexpr GameType TYPE_EASY = 1;
-  static constexpr GameType TYPE_NORMAL = 2;
-  static constexpr GameType TYPE_HARD = 3;
+  static constexpr GameType TYPE_EASY = GameType::Easy;
+  static constexpr GameType TYPE_NORMAL = GameType::Normal;
+  static constexpr GameType TYPE_HARD = GameType::Hard;
   static constexpr std::uint32_t NUMBER_OF_CARDS = 104;
 
   GameState();

@@ -20,7 +20,7 @@ void addToScore(GameState& gameState, std::int64_t delta) {
 
 }  // namespace
 
-std::int32_t ScoreManager::sequencePoints(std::int32_t gameType) {
+std::int32_t ScoreManager::sequencePoints(GameType gameType) {
   switch (gameType) {
     case GameState::TYPE_EASY: return SEQUENCE_TO_FOUNDATION_EASY;
     case GameState::TYPE_NORMAL: return SEQUENCE_TO_FOUNDATION_NORMAL;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/Card.h"
+
 namespace spider::game {
 
 class GameState;
@@ -31,8 +33,8 @@ class ScoreManager {
   // Adds score / 4 + (600 - time) * 25 when that is not negative.
   static void processEndOfGame(GameState& gameState);
 
-  // Run points for a game type: 0 outside 1 to 3.
-  static std::int32_t sequencePoints(std::int32_t gameType);
+  // Run points for a game type: 0 for a number that names none.
+  static std::int32_t sequencePoints(GameType gameType);
 };
 
 }  // namespace spider::game

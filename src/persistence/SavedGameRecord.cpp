@@ -224,7 +224,7 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
   out.reserve(size);
 
   out += "{\"type\":";
-  appendNumber(out, record.type);
+  appendNumber(out, static_cast<std::int32_t>(record.type));
   out += ",\"score\":";
   appendNumber(out, record.score);
   out += ",\"time\":";

@@ -64,15 +64,15 @@ Value StatisticsManager::toJson() const {
   return object;
 }
 
-bool StatisticsManager::fieldsOf(std::int32_t gameType, TypeFields& out) {
+bool StatisticsManager::fieldsOf(game::GameType gameType, TypeFields& out) {
   switch (gameType) {
-    case 1:
+    case game::GameType::Easy:
       out = {&bestScoreEasy, &bestTimeEasy, &bestMovesEasy, &numVictoriesEasy, &totalGamesEasy};
       return true;
-    case 2:
+    case game::GameType::Normal:
       out = {&bestScoreNormal, &bestTimeNormal, &bestMovesNormal, &numVictoriesNormal, &totalGamesNormal};
       return true;
-    case 3:
+    case game::GameType::Hard:
       out = {&bestScoreHard, &bestTimeHard, &bestMovesHard, &numVictoriesHard, &totalGamesHard};
       return true;
     default:
@@ -96,7 +96,7 @@ void StatisticsManager::incrementGameStarted(const game::GameState& gameState) {
   incrementGameStarted(gameState.type());
 }
 
-void StatisticsManager::incrementGameStarted(std::int32_t gameType) {
+void StatisticsManager::incrementGameStarted(game::GameType gameType) {
   TypeFields fields{};
   if (!fieldsOf(gameType, fields)) return;
   addOne(*fields.totalGames);
@@ -107,7 +107,7 @@ void StatisticsManager::processEndOfGame(const game::GameState& gameState) {
   processEndOfGame(gameState.type(), gameState.score(), gameState.time(), gameState.moves());
 }
 
-void StatisticsManager::processEndOfGame(std::int32_t gameType, std::int32_t score, std::uint32_t time,
+void StatisticsManager::processEndOfGame(game::GameType gameType, std::int32_t score, std::uint32_t time,
                                          std::uint32_t moves) {
   TypeFields fields{};
   if (!fieldsOf(gameType, fields)) return;

@@ -7,6 +7,8 @@
 
 #include "persistence/LocalStorage.h"
 
+#include "game/Card.h"
+
 namespace spider::game {
 class GameState;
 }
@@ -23,10 +25,10 @@ class StatisticsManager {
   // Counts a new deal of the game's type and saves at once, so the count survives an
   // app that closes before the next win.
   void incrementGameStarted(const game::GameState& gameState);
-  void incrementGameStarted(std::int32_t gameType);
+  void incrementGameStarted(game::GameType gameType);
   // Records a won game (after the end-of-game bonus) and saves.
   void processEndOfGame(const game::GameState& gameState);
-  void processEndOfGame(std::int32_t gameType, std::int32_t score, std::uint32_t time, std::uint32_t moves);
+  void processEndOfGame(game::GameType gameType, std::int32_t score, std::uint32_t time, std::uint32_t moves);
   // All fields to 0, then save.
   void clear();
   // Writes the record and commits; false when the commit failed (traced).
@@ -52,8 +54,8 @@ class StatisticsManager {
     std::int32_t* numVictories;
     std::int32_t* totalGames;
   };
-  // The fields of a game type; false for a type outside 1 to 3.
-  bool fieldsOf(std::int32_t gameType, TypeFields& out);
+  // The fields of a game type; false for a number that names none.
+  bool fieldsOf(game::GameType gameType, TypeFields& out);
   template <class Self, class Visit>
   static void forEachField(Self& self, Visit&& visit);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "game/Card.h"
 #include "shell/BasePopupView.h"
 
 namespace spider::screens {
@@ -41,14 +42,14 @@ class PopupClearStatisticsView : public QuestionPopupView {
 
 class PopupNewGameView : public QuestionPopupView {
  public:
-  PopupNewGameView(shell::ViewContext& context, const QuestionTexts& texts, std::int32_t difficultType)
+  PopupNewGameView(shell::ViewContext& context, const QuestionTexts& texts, game::GameType difficultType)
       : QuestionPopupView(context, texts, "btnYes", "btnNo"), _difficultType(difficultType) {}
   engine::Button* btnYes() const { return affirmativeButton(); }
   engine::Button* btnNo() const { return cancelButton(); }
-  std::int32_t difficultType() const { return _difficultType; }
+  game::GameType difficultType() const { return _difficultType; }
 
  private:
-  std::int32_t _difficultType;
+  game::GameType _difficultType;
 };
 
 class PopupQuitGameView : public QuestionPopupView {

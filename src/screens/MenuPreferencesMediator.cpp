@@ -36,7 +36,7 @@ void MenuPreferencesMediator::onViewAdded(MenuPreferencesView& view) {
   mapSilent(view.btnSoundOff(), [this, v] { toggleSound(*v); }, view);
   for (std::int32_t i = 0; i < 3; ++i) {
     // Silent: the current type plays nothing; another plays the click before asking.
-    mapSilent(view.row(0)[i], [this, i] { chooseDifficulty(i + 1); }, view);
+    mapSilent(view.row(0)[i], [this, i] { chooseDifficulty(MenuPreferencesView::DIFFICULTIES[std::size_t(i)]); }, view);
     mapButton(view.row(1)[i], [this, v, i] { chooseSpeed(*v, MenuPreferencesView::SPEEDS[std::size_t(i)]); }, v);
   }
   for (std::int32_t i = 0; i < 4; ++i) {
@@ -62,10 +62,10 @@ void MenuPreferencesMediator::toggleSound(MenuPreferencesView& view) {
   }
 }
 
-void MenuPreferencesMediator::chooseDifficulty(std::int32_t gameType) {
+void MenuPreferencesMediator::chooseDifficulty(game::GameType gameType) {
   if (gameType == _c.gameState.type()) return;
   _c.sound.playClick();
-  _c.navigator.openPopup(shell::PopupManager::NEW_GAME_EASY + gameType - 1);
+  _c.navigator.openPopup(shell::PopupManager::newGamePopupOf(gameType));
 }
 
 void MenuPreferencesMediator::chooseSpeed(MenuPreferencesView& view, persistence::Speed speed) {

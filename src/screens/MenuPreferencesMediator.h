@@ -20,7 +20,7 @@ class MenuPreferencesMediator : public ScreenMediator<MenuPreferencesView> {
   void onViewAdded(MenuPreferencesView& view) override;
   void onViewRemoved(MenuPreferencesView& view) override;
   void toggleSound(MenuPreferencesView& view);
-  void chooseDifficulty(std::int32_t gameType);
+  void chooseDifficulty(game::GameType gameType);
   void chooseSpeed(MenuPreferencesView& view, persistence::Speed speed);
   void chooseDeck(MenuPreferencesView& view, std::int32_t deck);
   void chooseTable(MenuPreferencesView& view, std::int32_t table);

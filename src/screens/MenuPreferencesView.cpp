@@ -119,7 +119,7 @@ MenuPreferencesView::MenuPreferencesView(shell::ViewContext& context, const Labe
     _markers[r]->setTouchable(false);
   }
   enableSound(true);
-  selectDifficult(1);
+  selectDifficult(game::GameType::Easy);
   selectSpeed(persistence::Speed::Normal);
   selectDeck(1);
   selectTableBackground(1);
@@ -151,7 +151,9 @@ void MenuPreferencesView::enableSound(bool isSoundEnabled) {
   _btnSoundOff->setVisible(!isSoundEnabled);
 }
 
-void MenuPreferencesView::selectDifficult(std::int32_t difficult) { select(0, difficult == 1 ? 0 : difficult == 2 ? 1 : 2); }
+void MenuPreferencesView::selectDifficult(game::GameType difficult) {
+  select(0, difficult == game::GameType::Easy ? 0 : difficult == game::GameType::Normal ? 1 : 2);
+}
 
 void MenuPreferencesView::selectSpeed(persistence::Speed speed) {
   select(1, speed == persistence::Speed::Slow ? 0 : speed == persistence::Speed::Normal ? 1 : 2);

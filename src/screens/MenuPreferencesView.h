@@ -10,6 +10,7 @@
 
 #include "engine/Button.h"
 #include "engine/TextField.h"
+#include "game/Card.h"
 #include "persistence/Speed.h"
 #include "shell/BaseMenuView.h"
 
@@ -25,7 +26,9 @@ class MenuPreferencesView : public shell::BaseMenuView {
   static constexpr double DIVIDER_X = 0.02;
   // Difficulty buttons: the picture from 16 % of the height, the text in the lower 45 %.
   static constexpr double PICTURE_TOP = 0.16, CAPTION_TOP = 0.55;
-  // The speed row's buttons, left to right.
+  // The difficulty and speed rows' buttons, left to right.
+  static constexpr std::array<game::GameType, 3> DIFFICULTIES{game::GameType::Easy, game::GameType::Normal,
+                                                              game::GameType::Hard};
   static constexpr std::array<persistence::Speed, 3> SPEEDS{persistence::Speed::Slow, persistence::Speed::Normal,
                                                             persistence::Speed::Fast};
 
@@ -39,8 +42,8 @@ class MenuPreferencesView : public shell::BaseMenuView {
 
   // Shows the button of the current state: on when true.
   void enableSound(bool isSoundEnabled);
-  // Marker over easy for 1, normal for 2, hard for anything else.
-  void selectDifficult(std::int32_t difficult);
+  // Marker over easy, normal, or hard for anything else.
+  void selectDifficult(game::GameType difficult);
   // Marker over slow, normal, or fast for anything else.
   void selectSpeed(persistence::Speed speed);
   // Marker over the button of id 1 to 4; any other id leaves it where it is.

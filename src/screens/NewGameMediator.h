@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/Card.h"
 #include "screens/NewGameView.h"
 #include "screens/ScreenMediator.h"
 
@@ -15,7 +16,7 @@ class NewGameMediator : public ScreenMediator<NewGameView> {
 
  private:
   void onViewAdded(NewGameView& view) override;
-  void start(std::int32_t gameType);
+  void start(game::GameType gameType);
 };
 
 }  // namespace spider::screens

@@ -39,7 +39,7 @@ void PopupNewGameMediator::onViewAdded(PopupNewGameView& view) {
   trace("new game popup mediator: view added");
   warn();
   PopupNewGameView* v = &view;
-  std::int32_t type = view.difficultType();
+  game::GameType type = view.difficultType();
   mapButton(
       view.btnYes(),
       [this, type] {

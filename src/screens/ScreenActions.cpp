@@ -18,7 +18,7 @@ bool ScreenActions::popupOnScreen() const {
   return _c.navigation.isThereAPopupOnScreen() || _c.navigation.isAnimatingPopup();
 }
 
-void ScreenActions::beginNewGame(std::int32_t gameType) {
+void ScreenActions::beginNewGame(game::GameType gameType) {
   _c.gameState.newGame(gameType);
   _c.statistics.incrementGameStarted(_c.gameState);
   // Saved at once: a player who leaves before the first move finds this deal again,

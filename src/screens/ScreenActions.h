@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Container.h"
+#include "game/Card.h"
 #include "screens/ScreenContext.h"
 
 namespace spider::screens {
@@ -41,7 +42,7 @@ class ScreenActions {
 
   // --- games ---
   // A new deal of the type, counted in the statistics and saved.
-  void beginNewGame(std::int32_t gameType);
+  void beginNewGame(game::GameType gameType);
   // Before entering a game: the "match_start" ad, except on the installation's very first
   // match, which only clears the flag.
   void matchStartAd();

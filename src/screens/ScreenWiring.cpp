@@ -45,7 +45,7 @@ std::unique_ptr<shell::BasePopupView> buildPopup(ScreenContext& c, std::int32_t 
     case P::NEW_GAME_NORMAL:
     case P::NEW_GAME_HARD:
       return std::make_unique<PopupNewGameView>(
-          c.views, question(c, "popup_new_game_tite", "popup_new_game_msg", "yes", "no"), P::gameTypeOf(type));
+          c.views, question(c, "popup_new_game_tite", "popup_new_game_msg", "yes", "no"), *P::gameTypeOf(type));
     case P::QUIT_GAME:
       return std::make_unique<PopupQuitGameView>(c.views,
                                                  question(c, "popup_exit_title", "popup_exit_msg", "yes", "no"));

@@ -15,9 +15,21 @@ ViewList SpiderScreens::build(Screen screen) const {
   return it->second();
 }
 
-std::int32_t PopupManager::gameTypeOf(std::int32_t popupType) {
-  if (popupType >= NEW_GAME_EASY && popupType <= NEW_GAME_HARD) return popupType - NEW_GAME_EASY + 1;
-  return 0;
+std::optional<game::GameType> PopupManager::gameTypeOf(std::int32_t popupType) {
+  switch (popupType) {
+    case NEW_GAME_EASY: return game::GameType::Easy;
+    case NEW_GAME_NORMAL: return game::GameType::Normal;
+    case NEW_GAME_HARD: return game::GameType::Hard;
+    default: return std::nullopt;
+  }
+}
+
+std::int32_t PopupManager::newGamePopupOf(game::GameType gameType) {
+  switch (gameType) {
+    case game::GameType::Easy: return NEW_GAME_EASY;
+    case game::GameType::Normal: return NEW_GAME_NORMAL;
+    default: return NEW_GAME_HARD;
+  }
 }
 
 std::unique_ptr<BasePopupView> PopupManager::createPopupView(std::int32_t type) const {

@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "game/Card.h"
 #include "shell/BaseMenuView.h"
 #include "shell/BasePopupView.h"
 #include "shell/Events.h"
@@ -45,8 +47,10 @@ class PopupManager {
   void setBuilder(std::int32_t type, Builder builder) { _builders[type] = std::move(builder); }
   // None (and a trace line) for a number that names no popup.
   std::unique_ptr<BasePopupView> createPopupView(std::int32_t type) const;
-  // The game type a NEW_GAME_* popup is for (1, 2, 3), or 0.
-  static std::int32_t gameTypeOf(std::int32_t popupType);
+  // The game type a NEW_GAME_* popup is for; none for another number.
+  static std::optional<game::GameType> gameTypeOf(std::int32_t popupType);
+  // The NEW_GAME_* popup of a game type (NEW_GAME_HARD for a number that names none).
+  static std::int32_t newGamePopupOf(game::GameType gameType);
 
  private:
   std::map<std::int32_t, Builder> _builders;

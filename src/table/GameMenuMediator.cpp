@@ -83,14 +83,7 @@ void GameMenuMediator::closeBar() {
 
 void GameMenuMediator::onNewGame() {
   _s.gameState.showNewGameBanner = true;
-  switch (_s.gameState.type()) {
-    case game::GameState::TYPE_EASY:
-      return _s.navigator.openPopup(shell::PopupManager::NEW_GAME_EASY);
-    case game::GameState::TYPE_NORMAL:
-      return _s.navigator.openPopup(shell::PopupManager::NEW_GAME_NORMAL);
-    default:
-      return _s.navigator.openPopup(shell::PopupManager::NEW_GAME_HARD);
-  }
+  _s.navigator.openPopup(shell::PopupManager::newGamePopupOf(_s.gameState.type()));
 }
 
 void GameMenuMediator::onUndo() {

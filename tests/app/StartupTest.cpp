@@ -182,7 +182,7 @@ TEST(StartupTest, ASeedFixesTheDeal) {
     MainOptions o = options(SPIDER_TEST_ASSET_DIR, "");
     o.seed = seed;
     GameRun run(o);
-    run.main->gameState().newGame(2);
+    run.main->gameState().newGame(game::GameType::Normal);
     return persistence::SaveGameManager::gameStateText(run.main->gameState());
   };
   EXPECT_EQ(deal(7), deal(7));

@@ -91,7 +91,7 @@ TEST_F(ScreensE2E, FirstStartToANewEasyGame) {
   EXPECT_FALSE(s.prefs.firstMatchStart) << "the first match is behind us";
   auto saved = s.saver.savedGameRecord();
   ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(saved->type, 1);
+  EXPECT_EQ(saved->type, game::GameType::Easy);
 }
 
 TEST_F(ScreensE2E, PlayLeaveAndResumeThroughThePopup) {
@@ -102,7 +102,7 @@ TEST_F(ScreensE2E, PlayLeaveAndResumeThroughThePopup) {
     Stores s(data);
     left = s.saver.savedGameRecord();
     ASSERT_TRUE(left.has_value());
-    EXPECT_EQ(left->type, 2);
+    EXPECT_EQ(left->type, game::GameType::Normal);
     EXPECT_EQ(left->remaingStockDeals, 4u) << "the deal was saved";
   }
   ScriptRun second = run("screens_resume.script");
@@ -111,7 +111,7 @@ TEST_F(ScreensE2E, PlayLeaveAndResumeThroughThePopup) {
   Stores s(data);
   auto resumed = s.saver.savedGameRecord();
   ASSERT_TRUE(resumed.has_value());
-  EXPECT_EQ(resumed->type, 2);
+  EXPECT_EQ(resumed->type, game::GameType::Normal);
   EXPECT_EQ(resumed->remaingStockDeals, 4u);
   EXPECT_EQ(resumed->columns.size(), left->columns.size());
   for (std::size_t i = 0; i < left->columns.size() && i < resumed->columns.size(); ++i)
@@ -127,7 +127,7 @@ TEST_F(ScreensE2E, NewGameFromTheInGameMenuAsksFirst) {
   EXPECT_EQ(s.stats.totalGamesHard, 2);
   auto saved = s.saver.savedGameRecord();
   ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(saved->type, 3);
+  EXPECT_EQ(saved->type, game::GameType::Hard);
   EXPECT_EQ(saved->remaingStockDeals, 5u) << "a fresh deal";
 }
 
@@ -155,7 +155,7 @@ TEST_F(ScreensE2E, PreferencesShowOnTheTableAndSurviveARestart) {
     EXPECT_EQ(s.prefs.deckId, 2);
     EXPECT_EQ(s.prefs.tableBackgroundId, 4);
     EXPECT_FALSE(s.prefs.isSoundEnabled);
-    EXPECT_EQ(s.saver.savedGameRecord()->type, 1) << "declining the new difficulty kept the game";
+    EXPECT_EQ(s.saver.savedGameRecord()->type, game::GameType::Easy) << "declining the new difficulty kept the game";
   }
   ScriptRun again = run("screens_prefs_restart.script");
   EXPECT_EQ(again.screens, (std::vector<std::string>{at("GameTableView"), at("GameTableView", "", "MenuHelpView"),

@@ -61,11 +61,11 @@ TEST(CardTest, DeckOfEachType) {
       {GameState::TYPE_EASY, {{Suit::SPADES, 104}}},
       {GameState::TYPE_NORMAL, {{Suit::SPADES, 52}, {Suit::HEARTS, 52}}},
       {GameState::TYPE_HARD, {{1, 26}, {2, 26}, {3, 26}, {4, 26}}},
-      {0, {{1, 26}, {2, 26}, {3, 26}, {4, 26}}},
-      {7, {{1, 26}, {2, 26}, {3, 26}, {4, 26}}},
+      {static_cast<GameType>(0), {{1, 26}, {2, 26}, {3, 26}, {4, 26}}},
+      {static_cast<GameType>(7), {{1, 26}, {2, 26}, {3, 26}, {4, 26}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(static_cast<int>(c.type));
     GameState state;
     state.resetGame(c.type);
     const auto& deck = state.deckOfCards();

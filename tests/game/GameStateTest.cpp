@@ -39,7 +39,7 @@ TEST(GameStateTest, BeforeTheFirstGame) {
 
 TEST(GameStateTest, NewGameDealsFromTheShuffledDeck) {
   for (GameType type : {GameState::TYPE_EASY, GameState::TYPE_NORMAL, GameState::TYPE_HARD}) {
-    SCOPED_TRACE(type);
+    SCOPED_TRACE(static_cast<int>(type));
     GameState state;
     state.setRandomSeed(7);
     state.setScore(99);

@@ -235,7 +235,7 @@ TEST(RobustnessTest, WholeCheckAgreesWithTheTable) {
 
 TEST(RobustnessTest, UnknownTypeRestoresAFourSuitDeck) {
   GameRecord record;
-  record.type = 0;
+  record.type = static_cast<GameType>(0);
   GameState state;
   state.copyFrom(record);
   EXPECT_EQ(state.deckOfCards()[26]->suit(), Suit::SPADES);

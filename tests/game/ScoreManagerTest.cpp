@@ -12,7 +12,7 @@ namespace {
 
 struct ScoreCase {
   const char* what;
-  GameType type;
+  int type;  // the stored number; 9 names no type
   std::int32_t score;
   void (*apply)(GameState&, bool);
   bool flag;
@@ -39,7 +39,7 @@ TEST(ScoreManagerTest, Changes) {
   for (const ScoreCase& c : cases) {
     SCOPED_TRACE(c.what);
     GameState state;
-    state.resetGame(c.type);
+    state.resetGame(static_cast<GameType>(c.type));
     state.setScore(c.score);
     c.apply(state, c.flag);
     EXPECT_EQ(state.score(), c.expected);
@@ -47,14 +47,14 @@ TEST(ScoreManagerTest, Changes) {
 }
 
 TEST(ScoreManagerTest, RunAndItsUndoCancel) {
-  for (GameType type : {1, 2, 3}) {
+  for (GameType type : {GameType::Easy, GameType::Normal, GameType::Hard}) {
     for (bool flag : {false, true}) {
       GameState state;
       state.resetGame(type);
       state.setScore(321);
       ScoreManager::sequenceToFoundation(state, flag);
       ScoreManager::undoSequenceToFoundation(state, flag);
-      EXPECT_EQ(state.score(), 321) << type << flag;
+      EXPECT_EQ(state.score(), 321) << static_cast<int>(type) << flag;
     }
   }
 }

@@ -121,8 +121,8 @@ TEST(SoakTest, RandomPlayKeepsTheTableWholeAndUndoable) {
   int deals = 0;
   for (GameType type : {GameState::TYPE_EASY, GameState::TYPE_NORMAL, GameState::TYPE_HARD}) {
     for (int game = 0; game < GAMES_PER_TYPE; ++game) {
-      const auto seed = static_cast<std::uint32_t>(type * 1000 + game);
-      SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed);
+      const auto seed = static_cast<std::uint32_t>(static_cast<int>(type) * 1000 + game);
+      SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(type) << " seed " << seed);
       GameState state, copy;
       state.setRandomSeed(seed);
       state.newGame(type);

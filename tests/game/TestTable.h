@@ -25,6 +25,11 @@ struct TableSetup {
         stock(std::move(stock_)),
         fullFoundations(fullFoundations_),
         restInStock(restInStock_) {}
+  // The type by its stored number, as the case tables write it.
+  TableSetup(int type_, std::vector<std::string> columns_ = {}, std::string stock_ = "", int fullFoundations_ = 0,
+             bool restInStock_ = false)
+      : TableSetup(static_cast<GameType>(type_), std::move(columns_), std::move(stock_), fullFoundations_,
+                   restInStock_) {}
 
   GameType type = GameState::TYPE_HARD;
   std::vector<std::string> columns;  // up to ten

@@ -47,16 +47,17 @@ class SaveGameManagerTest : public ::testing::Test {
 };
 
 TEST_F(SaveGameManagerTest, FreshDealComesBackWhole) {
-  for (game::GameType type : {1, 2, 3}) {
+  for (int number : {1, 2, 3}) {
+    const auto type = static_cast<game::GameType>(number);
     GameState state;
-    state.setRandomSeed(40 + type);
+    state.setRandomSeed(40 + number);
     state.newGame(type);
     state.setTime(77);  // the clock's time is saved whenever the game is
     manager.saveGameState(state);
 
     GameState restored;
     ASSERT_TRUE(manager.restoreSavedGame(restored));
-    EXPECT_EQ(tableOf(restored), tableOf(state)) << type;
+    EXPECT_EQ(tableOf(restored), tableOf(state)) << number;
     EXPECT_EQ(restored.time(), 77u);
     EXPECT_EQ(restored.remaingStockDeals(), 5u);
     EXPECT_TRUE(restored.undoHistory().empty());
@@ -70,11 +71,12 @@ TEST_F(SaveGameManagerTest, FreshDealComesBackWhole) {
 // Saves through the rules as they play, then restores and undoes everything on both
 // tables: the restored history must take the game back exactly as the original does.
 TEST_F(SaveGameManagerTest, PlayedGameRestoresWithItsWholeHistory) {
-  for (game::GameType type : {1, 2, 3}) {
-    std::mt19937 rng(1000 + type);
+  for (int number : {1, 2, 3}) {
+    const auto type = static_cast<game::GameType>(number);
+    std::mt19937 rng(1000 + number);
     GameState state;
     state.setGameSaver(&manager);
-    state.setRandomSeed(type);
+    state.setRandomSeed(number);
     state.newGame(type);
     for (int step = 0; step < 250; ++step) testing::randomStep(state, rng);
     manager.saveGameState(state);
@@ -82,11 +84,11 @@ TEST_F(SaveGameManagerTest, PlayedGameRestoresWithItsWholeHistory) {
 
     GameState restored;
     ASSERT_TRUE(manager.restoreSavedGame(restored));
-    ASSERT_EQ(tableOf(restored), tableOf(state)) << type;
+    ASSERT_EQ(tableOf(restored), tableOf(state)) << number;
     while (!state.undoHistory().empty()) {
       ASSERT_TRUE(game::UndoRule::undoLastMove(state).undone);
       ASSERT_TRUE(game::UndoRule::undoLastMove(restored).undone);
-      ASSERT_EQ(tableOf(restored), tableOf(state)) << type;
+      ASSERT_EQ(tableOf(restored), tableOf(state)) << number;
     }
     EXPECT_TRUE(restored.undoHistory().empty());
   }
@@ -98,7 +100,7 @@ TEST_F(SaveGameManagerTest, UndoAfterRestoreTurnsTheUncoveredCardBack) {
   game::Card* uncovered = nullptr;
   for (std::uint64_t seed = 1; seed < 200 && !uncovered; ++seed) {
     state.setRandomSeed(seed);
-    state.newGame(2);
+    state.newGame(game::GameType::Normal);
     for (game::Column* origin : state.columns()) {
       game::Card* top = origin->getTopCard();
       for (game::Column* target : state.columns()) {
@@ -133,7 +135,7 @@ TEST_F(SaveGameManagerTest, RecordKeepsTheStoredKeyNames) {
   GameState state;
   state.setGameSaver(&manager);
   state.setRandomSeed(3);
-  state.newGame(1);
+  state.newGame(game::GameType::Easy);
   std::mt19937 rng(5);
   while (state.undoHistory().empty()) testing::randomStep(state, rng);
   const Value record = Value::parse(SaveGameManager::gameStateText(state));
@@ -165,7 +167,7 @@ TEST_F(SaveGameManagerTest, RecordKeepsTheStoredKeyNames) {
 
 GameRecord multiRunRecord() {
   GameRecord record;
-  record.type = 1;
+  record.type = game::GameType::Easy;
   for (int i = 0; i < 10; ++i) record.columns.push_back({i, {}});
   for (int i = 0; i < 8; ++i) record.foundations.push_back({i, {}});
   game::UndoRecord deal;
@@ -219,7 +221,7 @@ TEST_F(SaveGameManagerTest, BadRecords) {
   GameState original;
   original.setGameSaver(&manager);
   original.setRandomSeed(11);
-  original.newGame(2);
+  original.newGame(game::GameType::Normal);
   std::mt19937 rng(9);
   while (original.undoHistory().size() < 3) testing::randomStep(original, rng);
   const Value good = Value::parse(SaveGameManager::gameStateText(original));
@@ -294,7 +296,7 @@ TEST_F(SaveGameManagerTest, BadRecords) {
     storeData(record.dump());
     GameState restored;
     restored.setRandomSeed(1);
-    restored.newGame(3);
+    restored.newGame(game::GameType::Hard);
     const GameRecord before = restored.toRecord();
     TraceCapture log;
     EXPECT_EQ(manager.restoreSavedGame(restored), c.restores) << log.text();
@@ -333,7 +335,7 @@ TEST_F(SaveGameManagerTest, ClearLeavesNoSavedGame) {
     LocalStorage fileStorage(file);
     SaveGameManager saver(fileStorage);
     GameState state;
-    state.newGame(1);
+    state.newGame(game::GameType::Easy);
     saver.saveGameState(state);
     ASSERT_TRUE(saver.savedGameStateObject());
     saver.clearSavedGameState();

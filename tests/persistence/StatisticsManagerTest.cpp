@@ -21,30 +21,30 @@ TEST(StatisticsManagerTest, WinsReplaceOnlyWhatTheyBeat) {
   StoreDatabase db;
   LocalStorage storage(db);
   StatisticsManager stats(storage);
-  stats.processEndOfGame(1, 900, 300, 120);
+  stats.processEndOfGame(game::GameType::Easy, 900, 300, 120);
   EXPECT_EQ(stats.bestScoreEasy, 900);
   EXPECT_EQ(stats.bestTimeEasy, 300);
   EXPECT_EQ(stats.bestMovesEasy, 120);
   EXPECT_EQ(stats.numVictoriesEasy, 1);
 
-  stats.processEndOfGame(1, 1000, 400, 130);  // better score, worse time and moves
+  stats.processEndOfGame(game::GameType::Easy, 1000, 400, 130);  // better score, worse time and moves
   EXPECT_EQ(stats.bestScoreEasy, 1000);
   EXPECT_EQ(stats.bestTimeEasy, 300);
   EXPECT_EQ(stats.bestMovesEasy, 120);
 
-  stats.processEndOfGame(1, 1000, 300, 119);  // equal time and score stay, fewer moves win
+  stats.processEndOfGame(game::GameType::Easy, 1000, 300, 119);  // equal time and score stay, fewer moves win
   EXPECT_EQ(stats.bestTimeEasy, 300);
   EXPECT_EQ(stats.bestMovesEasy, 119);
   EXPECT_EQ(stats.numVictoriesEasy, 3);
 
-  stats.processEndOfGame(3, 50, 1000, 500);
+  stats.processEndOfGame(game::GameType::Hard, 50, 1000, 500);
   EXPECT_EQ(stats.numVictoriesHard, 1);
   EXPECT_EQ(stats.bestTimeHard, 1000);
   EXPECT_EQ(stats.numVictoriesNormal, 0);
 
   const Value before = stats.toJson();
-  stats.processEndOfGame(4, 99999, 1, 1);
-  stats.incrementGameStarted(0);
+  stats.processEndOfGame(static_cast<game::GameType>(4), 99999, 1, 1);
+  stats.incrementGameStarted(static_cast<game::GameType>(0));
   EXPECT_EQ(stats.toJson(), before);
 
   // Every win was saved.
@@ -58,8 +58,8 @@ TEST(StatisticsManagerTest, StartedGamesAreSavedAtOnce) {
     StoreDatabase db(dir.path());
     LocalStorage storage(db);
     StatisticsManager stats(storage);
-    for (int i = 0; i < 3; ++i) stats.incrementGameStarted(2);
-    stats.incrementGameStarted(3);
+    for (int i = 0; i < 3; ++i) stats.incrementGameStarted(game::GameType::Normal);
+    stats.incrementGameStarted(game::GameType::Hard);
   }  // closed without a win
   StoreDatabase db(dir.path());
   LocalStorage storage(db);
@@ -73,7 +73,7 @@ TEST(StatisticsManagerTest, ClearZeroesAndSaves) {
   StoreDatabase db;
   LocalStorage storage(db);
   StatisticsManager stats(storage);
-  stats.processEndOfGame(2, 10, 20, 30);
+  stats.processEndOfGame(game::GameType::Normal, 10, 20, 30);
   stats.clear();
   EXPECT_EQ(stats.numVictoriesNormal, 0);
   StatisticsManager reloaded(storage);
@@ -85,7 +85,7 @@ TEST(StatisticsManagerTest, RecordHoldsExactlyTheFifteenKeys) {
   StoreDatabase db;
   LocalStorage storage(db);
   StatisticsManager stats(storage);
-  stats.incrementGameStarted(1);
+  stats.incrementGameStarted(game::GameType::Easy);
   const Value stored = Value::parse(storage.getDataObject(StatisticsManager::STORE_NAME).at("data").get<std::string>());
   std::vector<std::string> keys;
   for (const auto& item : stored.items()) keys.push_back(item.key());

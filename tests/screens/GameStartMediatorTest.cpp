@@ -30,7 +30,7 @@ TEST_P(NewGameButtons, DealCountAndEnterTheGame) {
   f.settle();
   ASSERT_TRUE(f.tap(c.button));
   EXPECT_EQ(f.sound.clicks, 1);
-  EXPECT_EQ(f.state.type(), c.type);
+  EXPECT_EQ(static_cast<std::int32_t>(f.state.type()), c.type);
   EXPECT_TRUE(f.state.hasEveryCardOnce());
   const std::int32_t totals[] = {f.stats->totalGamesEasy, f.stats->totalGamesNormal, f.stats->totalGamesHard};
   for (std::int32_t t = 1; t <= 3; ++t) EXPECT_EQ(totals[t - 1], t == c.type ? 1 : 0) << "type " << t;
@@ -44,7 +44,7 @@ TEST_P(NewGameButtons, DealCountAndEnterTheGame) {
   EXPECT_FALSE(persistence::UserPreferences(*f.storage).firstMatchStart);
   auto saved = f.saver->savedGameRecord();
   ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(saved->type, c.type);
+  EXPECT_EQ(static_cast<std::int32_t>(saved->type), c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, NewGameButtons,
@@ -101,7 +101,7 @@ class GameConfirmations : public ::testing::TestWithParam<PopupCase> {};
 TEST_P(GameConfirmations, AnswerAsExpected) {
   const PopupCase& c = GetParam();
   ScreensFixture f;
-  f.state.newGame(2);
+  f.state.newGame(game::GameType::Normal);
   f.state.showNewGameBanner = c.showBanner;
   std::string before = persistence::SaveGameManager::gameStateText(f.state);
   f.show(f.screens.gameScreens());
@@ -114,7 +114,7 @@ TEST_P(GameConfirmations, AnswerAsExpected) {
   EXPECT_EQ(f.screen(), c.screen);
   EXPECT_EQ(f.popup(), c.openPopup);
   EXPECT_EQ(f.sound.clicks, c.clicks);
-  EXPECT_EQ(f.state.type(), c.typeAfter);
+  EXPECT_EQ(static_cast<std::int32_t>(f.state.type()), c.typeAfter);
   EXPECT_EQ(static_cast<int>(f.interstitials.size()), c.ads);
   if (c.typeAfter == 2) {
     EXPECT_EQ(persistence::SaveGameManager::gameStateText(f.state), before) << "the game is untouched";
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameConfirmations, NewGameYesReplacesTheTableWithoutASlide) {
   ScreensFixture f;
-  f.state.newGame(2);
+  f.state.newGame(game::GameType::Normal);
   f.show(f.screens.gameScreens());
   f.settle();
   auto* oldTable = f.navigation->currentViews().at(0);
@@ -162,7 +162,7 @@ TEST(GameConfirmations, EachPopupWarnsWhenItArrives) {
 
 struct EndFixture : ScreensFixture {
   EndFixture() : ScreensFixture("en", true) {
-    state.newGame(3);
+    state.newGame(game::GameType::Hard);
     state.setScore(1234);
     state.setTime(3725);
     state.setMoves(321);
@@ -189,7 +189,7 @@ TEST(EndGame, ShowsTheResultAndTheEndAdASecondLater) {
 
 TEST(EndGame, LeavingWithinTheSecondDropsTheAd) {
   ScreensFixture f;
-  f.state.newGame(1);
+  f.state.newGame(game::GameType::Easy);
   f.show(f.screens.endGameScreens());
   f.advance(0.2);
   f.tap("btnHome");
@@ -201,7 +201,7 @@ TEST(EndGame, LeavingWithinTheSecondDropsTheAd) {
 TEST(EndGame, ShareHiddenWithoutASharingService) {
   ScreensFixture f;
   f.share.supported = false;
-  f.state.newGame(1);
+  f.state.newGame(game::GameType::Easy);
   f.show(f.screens.endGameScreens());
   auto* view = dynamic_cast<EndGameView*>(f.navigation->currentViews().at(0));
   EXPECT_FALSE(view->btnShare()->visible());

@@ -44,9 +44,9 @@ TEST_P(MainMenuPaths, LeadWhereExpected) {
 }
 
 void savedGame(ScreensFixture& f) {
-  f.state.newGame(2);
+  f.state.newGame(game::GameType::Normal);
   f.saver->saveGameState(f.state);
-  f.state.resetGame(1);
+  f.state.resetGame(game::GameType::Easy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +121,7 @@ TEST(MainMenu, AddedViewReportsAndPlacesTheBanner) {
 
 TEST(MainMenu, ResumingRestoresTheSavedTable) {
   ScreensFixture f;
-  f.state.newGame(3);
+  f.state.newGame(game::GameType::Hard);
   f.saver->saveGameState(f.state);
   // The deck order is not part of what a restore brings back.
   auto table = [](const game::GameState& s) {
@@ -130,22 +130,22 @@ TEST(MainMenu, ResumingRestoresTheSavedTable) {
     return v.dump();
   };
   std::string saved = table(f.state);
-  f.state.resetGame(1);
+  f.state.resetGame(game::GameType::Easy);
   f.show(f.screens.mainMenuScreens());
   f.settle();
   f.tap("btnPlay");
-  EXPECT_EQ(f.state.type(), 3);
+  EXPECT_EQ(f.state.type(), game::GameType::Hard);
   EXPECT_EQ(table(f.state), saved);
 }
 
 TEST(MainMenu, BrokenSavedGameGoesToTheNewGameScreen) {
   ScreensFixture f;
-  f.state.newGame(1);
+  f.state.newGame(game::GameType::Easy);
   // A record whose columns lost their cards restores into a table that cannot be played.
   persistence::Value record = persistence::Value::parse(persistence::SaveGameManager::gameStateText(f.state));
   for (auto& column : record["columns"]) column["cards"] = persistence::Value::array();
   f.storage->saveEntry(persistence::SaveGameManager::STORE_NAME, persistence::SaveGameManager::DATA_KEY, record.dump());
-  f.state.resetGame(1);
+  f.state.resetGame(game::GameType::Easy);
   f.show(f.screens.mainMenuScreens());
   f.settle();
   f.tap("btnPlay");
@@ -156,7 +156,7 @@ TEST(MainMenu, BrokenSavedGameGoesToTheNewGameScreen) {
 
 TEST(MainMenu, QuitSavesTheGameInProgressWithItsClock) {
   ScreensFixture f;
-  f.state.newGame(2);
+  f.state.newGame(game::GameType::Normal);
   f.state.setTime(4321);  // the clock ran since the last change
   f.show(f.screens.mainMenuScreens());
   f.settle();

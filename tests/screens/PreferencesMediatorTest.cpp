@@ -15,7 +15,7 @@ namespace {
 
 struct PrefsFixture : ScreensFixture {
   PrefsFixture() {
-    state.newGame(2);
+    state.newGame(game::GameType::Normal);
     show(screens.gameScreens());
     settle();
     recordBus();
@@ -90,7 +90,7 @@ TEST(Preferences, OpeningShowsTheStoredChoicesAndSavesTheGame) {
   f.prefs->speedId = persistence::Speed::Fast;
   f.prefs->deckId = 4;
   f.prefs->tableBackgroundId = 2;
-  f.state.newGame(3);
+  f.state.newGame(game::GameType::Hard);
   f.state.setTime(77);  // changed since the last save
   f.navigator.openMenu(shell::MenuManager::PREFERENCES);
   auto* view = dynamic_cast<MenuPreferencesView*>(f.navigation->currentMenu());
@@ -121,7 +121,7 @@ TEST(Preferences, SelectorsIgnoreOrClampOddIds) {
   EXPECT_EQ(view->selected(3), view->row(3)[0]);
   view->selectSpeed(static_cast<persistence::Speed>(42));
   EXPECT_EQ(view->selected(1), view->row(1)[2]) << "any other speed is fast";
-  view->selectDifficult(0);
+  view->selectDifficult(static_cast<game::GameType>(0));
   EXPECT_EQ(view->selected(0), view->row(0)[2]) << "any other difficulty is hard";
 }
 
@@ -165,12 +165,12 @@ TEST_P(DifficultyRow, AsksOnlyForAnotherType) {
   if (c.popupType) {
     auto* p = dynamic_cast<PopupNewGameView*>(f.navigation->currentPopup());
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->difficultType(), c.popupType);
+    EXPECT_EQ(static_cast<std::int32_t>(p->difficultType()), c.popupType);
     // Declined: the menu stays open with the marker where it was.
     f.tap("btnNo");
     f.settle();
     EXPECT_EQ(f.menu(), "MenuPreferencesView");
-    EXPECT_EQ(f.state.type(), 2);
+    EXPECT_EQ(f.state.type(), game::GameType::Normal);
   }
 }
 
@@ -186,7 +186,7 @@ TEST(Preferences, ConfirmedDifficultyStartsTheGameAndClosesTheMenu) {
   f.settle();
   f.tap("btnYes");
   f.settle();
-  EXPECT_EQ(f.state.type(), 3);
+  EXPECT_EQ(f.state.type(), game::GameType::Hard);
   EXPECT_EQ(f.menu(), "");
   EXPECT_EQ(f.screen(), "GameTableView");
   EXPECT_EQ(f.stats->totalGamesHard, 1);

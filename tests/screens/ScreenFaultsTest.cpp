@@ -70,7 +70,7 @@ TEST(Faults, DoubleTapOnAnAnswerAnswersOnce) {
 
 TEST(Faults, PopupWhileTheLastOneLeavesIsRefusedThenAllowed) {
   ScreensFixture f;
-  f.state.newGame(1);
+  f.state.newGame(game::GameType::Easy);
   f.show(f.screens.gameScreens());
   f.settle();
   f.navigator.openPopup(shell::PopupManager::QUIT_GAME);
@@ -117,7 +117,7 @@ TEST(Faults, NoServicesAtAllIsQuiet) {
   f.settle();
   f.tap("btnInvite");
   f.tap("btnMoreGames");
-  f.state.newGame(1);
+  f.state.newGame(game::GameType::Easy);
   f.show(f.screens.endGameScreens());
   f.advance(1.5);
   EXPECT_FALSE(f.tap("btnShare")) << "hidden without a sharing service";

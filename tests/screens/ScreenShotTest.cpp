@@ -101,7 +101,7 @@ TEST(Shots, OtherScreensInEnglish) {
   expectOnStage(f, {"btnEasy", "btnNormal", "btnHard", "btnHome"}, "new game");
   shoot(f, "new_game_en");
 
-  f.state.newGame(2);
+  f.state.newGame(game::GameType::Normal);
   f.state.setScore(1183);
   f.state.setTime(3725);
   f.state.setMoves(412);

@@ -230,9 +230,9 @@ TEST(ViewFactoriesTest, UnknownNumbersGiveNoViewAndSaySo) {
   EXPECT_EQ(menus.createMenuView(3), nullptr);
   EXPECT_TRUE(log.contains("no popup number 7"));
   EXPECT_TRUE(log.contains("no menu number 3"));
-  EXPECT_EQ(PopupManager::gameTypeOf(PopupManager::NEW_GAME_EASY), 1);
-  EXPECT_EQ(PopupManager::gameTypeOf(PopupManager::NEW_GAME_HARD), 3);
-  EXPECT_EQ(PopupManager::gameTypeOf(PopupManager::QUIT_GAME), 0);
+  EXPECT_EQ(PopupManager::gameTypeOf(PopupManager::NEW_GAME_EASY), game::GameType::Easy);
+  EXPECT_EQ(PopupManager::gameTypeOf(PopupManager::NEW_GAME_HARD), game::GameType::Hard);
+  EXPECT_EQ(PopupManager::gameTypeOf(PopupManager::QUIT_GAME), std::nullopt);
 }
 
 TEST(ViewContextTest, LocalizedNamesFallBackToEnglishThenThePlainName) {
