@@ -83,7 +83,9 @@ class Wiring {
   // Navigation, its helper and the routes of the bus event types it answers.
   void navigationConfig();
   void modelConfig();
-  // Each subsystem's wiring list (table, then screens: they take the table's sound).
+  // Each subsystem's wiring list (table, then screens: they take the table's sound). A
+  // subsystem brings its context, which starts with the shell's, and one wire function;
+  // its context is kept here beside the others.
   void subsystems();
 
   shell::SpiderScreens& screens() { return _screens; }
