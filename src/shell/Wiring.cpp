@@ -355,11 +355,11 @@ void Wiring::playScreen() {
                       "DragCardController");
   table::GameTableServices t(_s.engine, state, _s.saveGame, c.get<persistence::StatisticsManager>(),
                              c.get<UserPreferences>(), sound, drag);
-  t.ads = &_s.ads;
+  t.banner.ads = &_s.ads;
+  t.banner.isTablet = _s.device.isTablet();
+  t.banner.dotsPerInch = _s.device.facts().dpi;
   t.text = [this](const std::string& key) { return _s.text(key, {}); };
   t.reportScreen = [this](const std::string& screen) { _s.native.analytics->screenView(screen); };
-  t.isTablet = _s.device.isTablet();
-  t.dotsPerInch = _s.device.facts().dpi;
   t.showEndOfGame = [this] { navigate(_s.screens.endGameScreens()); };
   auto& table = c.hold(std::make_unique<table::GameTableMediator>(std::move(t), &c), "GameTableMediator");
   auto* nav = &c.get<ScreenNavigationController>();
