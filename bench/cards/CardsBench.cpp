@@ -16,8 +16,8 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "game/Column.h"
-#include "game/DrawCardsRule.h"
 #include "game/GameState.h"
+#include "game/Turn.h"
 #include "platform/HeadlessBackend.h"
 #include "table/CardImageHelper.h"
 #include "table/CardModelViewManager.h"
@@ -109,7 +109,7 @@ void BM_OpeningDealFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_OpeningDealFrame)->Unit(benchmark::kMicrosecond);
 
-// A whole deal of ten cards from the stock, from the rule to the last card landed.
+// A whole deal of ten cards from the stock, from the turn to the last card landed.
 void BM_WholeStockDeal(benchmark::State& st) {
   Table t;
   for (auto _ : st) {
@@ -118,7 +118,7 @@ void BM_WholeStockDeal(benchmark::State& st) {
     t.layOutAll(0);
     t.frame();
     st.ResumeTiming();
-    const bool dealt = game::DrawCardsRule::execute(t.state);
+    const bool dealt = game::play(t.state, game::Move::deal()).played;
     for (std::size_t i = t.columns.size(); i-- > 0;) {
       game::Card* card = t.state.columns()[i]->cards().back();
       t.columns[i]->insert(t.stock->remove(t.cards->viewOfModel(card)));

@@ -6,55 +6,39 @@
 #include <random>
 
 #include "base/Trace.h"
-#include "game/CompleteSequenceToFoundationRule.h"
-#include "game/DrawCardsRule.h"
 #include "game/GameState.h"
-#include "game/MoveCardsRule.h"
-#include "game/UndoRule.h"
+#include "game/Turn.h"
 
 namespace spider::game {
 namespace {
 
-// Random legal moves preferring runs of one suit, a deal when stuck, an undo now and then.
-// Returns the number of steps played.
+// Random legal moves through the turn preferring runs of one suit, a deal when stuck or now
+// and then, an undo now and then. Returns the number of steps played.
 int playRandomGame(GameState& state, std::mt19937& rng, int maxSteps) {
-  struct Move {
-    Column* from;
-    Card* card;
-    Column* to;
-  };
-  std::vector<Move> moves, building;
+  std::vector<Move> runs, building;
   int steps = 0;
   for (; steps < maxSteps && !state.isGameFinished(); ++steps) {
-    if (!state.undoHistory().empty() && rng() % 8 == 0) {
-      UndoRule::undoLastMove(state);
+    if (canUndo(state) && rng() % 8 == 0) {
+      play(state, Move::undo());
       continue;
     }
-    moves.clear();
+    runs.clear();
     building.clear();
-    for (Column* from : state.columns()) {
-      for (Card* card : from->cards()) {
-        if (!from->isOrderedBelowCard(card)) continue;
-        for (Column* to : state.columns()) {
-          const Card* onto = to->getTopCard();
-          if (to == from || (onto == nullptr && card == from->cards().front())) continue;
-          if (onto != nullptr && onto->value() != card->value() + 1) continue;
-          moves.push_back({from, card, to});
-          if (onto != nullptr && onto->suit() == card->suit()) building.push_back(moves.back());
-        }
-      }
+    for (const Move& m : legalMoves(state)) {
+      if (m.kind != MoveKind::MoveRun) continue;
+      const Card* onto = state.columns()[m.toColumn]->getTopCard();
+      // Moving a whole column to an empty one changes nothing worth measuring.
+      if (onto == nullptr && m.row == 0) continue;
+      runs.push_back(m);
+      if (onto != nullptr && onto->suit() == state.columns()[m.column]->cards()[m.row]->suit())
+        building.push_back(m);
     }
-    if (moves.empty() || rng() % 16 == 0) {
-      if (!DrawCardsRule::execute(state)) break;
-      for (std::size_t c = GameState::NUMBER_OF_COLUMNS; c-- > 0;) {
-        CompleteSequenceToFoundationRule::execute(state, state.columns()[c]);
-      }
+    if (runs.empty() || rng() % 16 == 0) {
+      if (!play(state, Move::deal())) break;
       continue;
     }
-    const auto& pool = building.empty() ? moves : building;
-    const Move& m = pool[rng() % pool.size()];
-    MoveCardsRule::execute(state, m.card, m.from, m.to);
-    CompleteSequenceToFoundationRule::execute(state, m.to);
+    const auto& pool = building.empty() ? runs : building;
+    play(state, pool[rng() % pool.size()]);
   }
   return steps;
 }
@@ -103,7 +87,7 @@ void RestoreRecord(benchmark::State& bench) {
   source.newGame(GameState::TYPE_HARD);
   GameRecord record = source.toRecord();
   UndoRecord move;
-  move.type = UndoData::MOVE_CARDS;
+  move.type = UndoKind::MOVE_CARDS;
   move.originColumn = 0;
   move.targetColumn = 1;
   move.numberOfCards = 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/Card.h"
+#include "game/UndoData.h"
 
 namespace spider::game {
 
@@ -47,8 +48,8 @@ struct CompletedRunRecord {
 };
 
 struct UndoRecord {
-  std::int32_t type = 0;
-  std::int32_t originType = 0;
+  UndoKind type = UndoKind::NONE;
+  UndoKind originType = UndoKind::NONE;
   std::uint32_t numberOfCards = 0;
   bool isLastCardFlipped = false;
   bool isCardBeforeSequenceFlipped = false;

@@ -322,7 +322,19 @@ std::optional<UndoData> GameState::removeLastUndoData() {
 }
 
 void GameState::saveGame() const {
+  if (_saveHolds > 0) {
+    _savePending = true;
+    return;
+  }
   if (_saver != nullptr) _saver->saveGameState(*this);
+}
+
+GameState::SaveBatch::SaveBatch(const GameState& state) : _state(state) { ++_state._saveHolds; }
+
+GameState::SaveBatch::~SaveBatch() {
+  if (--_state._saveHolds > 0 || !_state._savePending) return;
+  _state._savePending = false;
+  _state.saveGame();
 }
 
 }  // namespace spider::game

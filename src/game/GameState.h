@@ -100,6 +100,18 @@ class GameState {
   GameSaver* gameSaver() const { return _saver; }
   // Saves through the saver, when one is set. Called by the rules after each change.
   void saveGame() const;
+  // While one lives, the rules' saves are held; when the outermost one ends it saves once
+  // if any save was asked for, so a turn of several rule steps writes the store once.
+  class SaveBatch {
+   public:
+    explicit SaveBatch(const GameState& state);
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+   private:
+    const GameState& _state;
+  };
   // Fixes the shuffles of the following games (tests, --seed).
   void setRandomSeed(std::uint64_t seed) { _random.setSeed(seed); }
 
@@ -130,6 +142,8 @@ class GameState {
   GameType _type = TYPE_NORMAL;
   std::vector<UndoData> _undoHistory;
   GameSaver* _saver = nullptr;
+  mutable std::uint32_t _saveHolds = 0;
+  mutable bool _savePending = false;
   RandomSource _random;
 };
 

@@ -10,6 +10,10 @@ namespace spider::game {
 class Column;
 class Foundation;
 
+// The kind of an undo record. The numbers are the stored form; a stored number that names
+// no kind is kept as it is, and no undo accepts it.
+enum class UndoKind : std::int32_t { NONE = 0, MOVE_CARDS = 1, DRAW_CARDS = 2, SEQUENCE_TO_FOUNDATION = 3 };
+
 // A completed run beyond the first one taken back by the same undo step.
 struct CompletedRun {
   Foundation* foundation = nullptr;    // the foundation that received the run
@@ -30,12 +34,12 @@ struct CompletedRun {
 // Columns and foundations are the live piles of the GameState, referred to by identity;
 // a stored record refers to them by position (column 0..9, foundation 0..7).
 struct UndoData {
-  static constexpr std::int32_t MOVE_CARDS = 1;
-  static constexpr std::int32_t DRAW_CARDS = 2;
-  static constexpr std::int32_t SEQUENCE_TO_FOUNDATION = 3;
+  static constexpr UndoKind MOVE_CARDS = UndoKind::MOVE_CARDS;
+  static constexpr UndoKind DRAW_CARDS = UndoKind::DRAW_CARDS;
+  static constexpr UndoKind SEQUENCE_TO_FOUNDATION = UndoKind::SEQUENCE_TO_FOUNDATION;
 
-  std::int32_t type = 0;
-  std::int32_t originType = 0;  // type 3: the type before the completed run converted it
+  UndoKind type = UndoKind::NONE;
+  UndoKind originType = UndoKind::NONE;  // type 3: the type before the completed run converted it
   Foundation* foundation = nullptr;  // type 3: the foundation of the first completed run
   Column* originColumn = nullptr;    // move: the column the run left
   Column* targetColumn = nullptr;    // move: the column the run went to; type 3: the

@@ -79,7 +79,7 @@ bool undoRecord(const UndoData& record, GameState& gameState, UndoResult& result
   for (auto it = record.furtherRuns.rbegin(); it != record.furtherRuns.rend(); ++it) {
     if (!undoOneRun(*it, gameState, result)) return false;
   }
-  std::int32_t stepType = record.type;
+  UndoKind stepType = record.type;
   if (record.type == UndoData::SEQUENCE_TO_FOUNDATION) {
     const CompletedRun first{record.foundation, record.targetColumn,
                              record.sequenceInitialPosition, record.isCardBeforeSequenceFlipped};
@@ -87,7 +87,7 @@ bool undoRecord(const UndoData& record, GameState& gameState, UndoResult& result
     stepType = record.originType;
     // A run without a step of its own (0), or the older form of a second run of one
     // deal (3), takes back only the run.
-    if (stepType == 0 || stepType == UndoData::SEQUENCE_TO_FOUNDATION) return true;
+    if (stepType == UndoKind::NONE || stepType == UndoData::SEQUENCE_TO_FOUNDATION) return true;
   }
   if (stepType == UndoData::MOVE_CARDS) return undoMove(record, gameState, result);
   if (stepType == UndoData::DRAW_CARDS) {

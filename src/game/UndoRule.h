@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Card.h"
+#include "game/UndoData.h"
 
 namespace spider::game {
 
@@ -23,7 +24,7 @@ struct UndoneRun {
 // What one undo step moved, for the table to animate.
 struct UndoResult {
   bool undone = false;
-  std::int32_t type = 0;  // the record's type (1 move, 2 deal, 3 completed run)
+  UndoKind type = UndoKind::NONE;  // the record's type
   std::vector<UndoneRun> runs;  // in the order taken back: newest run first
   // A move taken back: its cards went from targetColumn back to originColumn.
   Column* originColumn = nullptr;

@@ -167,8 +167,8 @@ UndoRecord decodeUndo(const Value& object, std::size_t index) {
   UndoRecord undo;
   std::int64_t type = 0;
   if (readInteger(object, "type", 1, 3, type) != FieldRead::FOUND) undoError(index, "type is not 1, 2 or 3");
-  undo.type = static_cast<std::int32_t>(type);
-  undo.originType = static_cast<std::int32_t>(undoInteger(object, index, "originType", 0, 3));
+  undo.type = static_cast<game::UndoKind>(type);
+  undo.originType = static_cast<game::UndoKind>(undoInteger(object, index, "originType", 0, 3));
   undo.numberOfCards = static_cast<std::uint32_t>(undoInteger(object, index, "numberOfCards", 0, CARDS));
   undo.isLastCardFlipped = undoBoolean(object, index, "isLastCardFlipped");
   undo.isCardBeforeSequenceFlipped = undoBoolean(object, index, "isCardBeforeSequenceFlipped");
@@ -250,9 +250,9 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
     const UndoRecord& undo = record.undoHistory[i];
     if (i) out += ',';
     out += "{\"type\":";
-    appendNumber(out, undo.type);
+    appendNumber(out, static_cast<std::int32_t>(undo.type));
     out += ",\"originType\":";
-    appendNumber(out, undo.originType);
+    appendNumber(out, static_cast<std::int32_t>(undo.originType));
     out += ",\"numberOfCards\":";
     appendNumber(out, undo.numberOfCards);
     out += ",\"isLastCardFlipped\":";

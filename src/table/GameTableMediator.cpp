@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The play screen's controller: touches to rule requests, views following the model,
-// completed runs, clock, header, undo, saving points and the end of the game.
+// The play screen's controller: touches to turns, completed runs, selection, header, undo,
+// saving points and the end of the game.
 #include "table/GameTableMediator.h"
 
 #include <algorithm>
@@ -12,13 +12,9 @@
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "engine/Touch.h"
-#include "game/CompleteSequenceToFoundationRule.h"
-#include "game/DrawCardsRule.h"
 #include "game/GameState.h"
-#include "game/MoveCardsRule.h"
 #include "game/ScoreManager.h"
-#include "game/UndoRule.h"
-#include "native/AdPlacement.h"
+#include "game/Turn.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
@@ -34,25 +30,16 @@ using cards::CardGroupView;
 using cards::CardView;
 using game::Card;
 
-namespace {
-enum PileKind { STOCK = 0, COLUMN = 1, FOUNDATION = 2 };
-
-// The face a view shows or is turning to.
-bool aimsFaceUp(const CardView& view) {
-  if (view.isAnimating() && view.targetFacing() != cards::CARD_FACE_SAME)
-    return view.targetFacing() == cards::CARD_FACE_UP;
-  return view.isFrontShown();
-}
-
-std::string clockText(std::uint32_t seconds) {
-  const std::uint32_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-  auto two = [](std::uint32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return h > 0 ? std::to_string(h) + ":" + two(m) + ":" + two(s) : std::to_string(m) + ":" + two(s);
-}
-}  // namespace
-
 GameTableMediator::GameTableMediator(GameTableServices services, shell::SingletonContainer* container)
-    : shell::BaseMediator(services.engine.bus(), &services.sound), _s(std::move(services)), _container(container) {
+    : shell::BaseMediator(services.engine.bus(), &services.sound),
+      _s(std::move(services)),
+      _sync(_s.gameState),
+      _banner(_s.banner),
+      _clock(_s.engine.juggler(), _s.gameState,
+             [this](const std::string& text) {
+               if (_view) _view->timeTextView()->setText(text);
+             }),
+      _container(container) {
   if (_container) {
     _container->onViewAdded<GameTableView>(this, [this](GameTableView& v) { onViewAdded(v); });
     _container->onViewRemoved<GameTableView>(this, [this](GameTableView& v) { onViewRemoved(v); });
@@ -106,7 +93,7 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
   disarm();
   view.setShouldShowAdBanner(true);
   _s.drag.setupDragSettings(view.cardViews(), view.columns(), [this](std::uint32_t c) { onTouchColumn(c); });
-  setupBannerOverlay();
+  _banner.reserveCorner(view);
 
   // A game saved just as it was won still ends properly.
   if (_s.gameState.isGameFinished()) {
@@ -152,18 +139,6 @@ void GameTableMediator::buildTable(bool animated) {
   if (animated) _s.sound.playCardMove();
 }
 
-void GameTableMediator::setupBannerOverlay() {
-  GameTableView& view = *_view;
-  LayoutSize size = TableLayout::phoneBannerSize(_s.dotsPerInch);
-  if (_s.isTablet && _s.adSize) size = _s.adSize();
-  view.createBannerOverlay(size);
-  if (_s.ads) _s.ads->setRemoveViewsVisibility(true);
-  if (_s.defineRemoveViews) _s.defineRemoveViews(view.overlay());
-  // Tablets always make room; a phone too when its stock would lie under the banner.
-  if (_s.isTablet || view.stockOverlapsOverlay()) view.adjustOverlayPosition();
-  if (_s.setAdPosition) _s.setAdPosition(0, 0, BANNER_POSITION);
-}
-
 void GameTableMediator::onResize() {
   if (!_view) return;
   GameTableView& view = *_view;
@@ -189,10 +164,10 @@ void GameTableMediator::onResize() {
   view.onTouchStock = [this] { onTouchStock(); };
   view.onTouchColumn = [this](std::uint32_t c) { onTouchColumn(c); };
   view.onTouchCard = [this](CardView* c) { onTouchCard(c); };
-  updateTime();
+  _clock.showTime();
   updateHeader();
   _s.drag.setupDragSettings(view.cardViews(), view.columns(), [this](std::uint32_t c) { onTouchColumn(c); });
-  setupBannerOverlay();
+  _banner.reserveCorner(view);
   view.setTouchable(_phase != Phase::EndingGame);
   if (runsWaiting) sendPendingRunsHome();
 }
@@ -200,22 +175,11 @@ void GameTableMediator::onResize() {
 // --- clock and header -------------------------------------------------------------------
 
 void GameTableMediator::startClock() {
-  if (_clockId != 0 || _clockStopped || _paused || !_view) return;
-  updateTime();
-  _clockId = _s.engine.juggler().repeatCall(CLOCK_TICK, [this] {
-    _s.gameState.setTime(_s.gameState.time() + 1);
-    updateTime();
-  });
+  if (_clockStopped || _paused || !_view) return;
+  _clock.start();
 }
 
-void GameTableMediator::stopClock() {
-  _s.engine.juggler().remove(_clockId);
-  _clockId = 0;
-}
-
-void GameTableMediator::updateTime() {
-  if (_view) _view->timeTextView()->setText(clockText(_s.gameState.time()));
-}
+void GameTableMediator::stopClock() { _clock.stop(); }
 
 void GameTableMediator::updateHeader() {
   if (!_view) return;
@@ -340,18 +304,20 @@ void GameTableMediator::onTouchColumn(std::uint32_t column) {
 }
 
 bool GameTableMediator::moveSelectedCardToColumn(std::uint32_t targetColumn) {
-  if (!_view || !_targetCard || targetColumn >= _s.gameState.columns().size()) return false;
-  game::Column* origin = _s.gameState.getColumnOfCard(_targetCard);
-  game::Column* target = _s.gameState.columns()[targetColumn];
-  std::vector<Card*> moved;
-  if (origin) moved = game::MoveCardsRule::execute(_s.gameState, _targetCard, origin, target);
-  if (moved.empty()) {
+  if (!_view || !_targetCard) return false;
+  const game::Column* origin = _s.gameState.getColumnOfCard(_targetCard);
+  game::TurnResult turn;
+  if (origin) {
+    const auto row = static_cast<std::uint32_t>(origin->indexOf(_targetCard));
+    turn = game::play(_s.gameState, game::Move::run(origin->position(), row, targetColumn));
+  }
+  if (!turn) {
     if (_s.drag.isDragModeOn()) _s.drag.cancelDrag();
     return false;
   }
   unhighlightAll();
   disarm();
-  checkCompleteSequenceToFoundation(targetColumn);
+  holdCompletedRuns(turn);
   syncViews();
   updateHeader();
   _s.sound.playCardMove();
@@ -362,8 +328,9 @@ void GameTableMediator::onTouchStock() {
   if (!_view || _s.gameState.stockCards().empty()) return;
   unhighlightAll();
   disarm();
-  if (!game::DrawCardsRule::execute(_s.gameState)) return;
-  for (std::size_t c = _s.gameState.columns().size(); c-- > 0;) checkCompleteSequenceToFoundation(c);
+  const game::TurnResult turn = game::play(_s.gameState, game::Move::deal());
+  if (!turn) return;
+  holdCompletedRuns(turn);
   syncViews(true);
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();
@@ -372,22 +339,14 @@ void GameTableMediator::onTouchStock() {
 
 // --- completed runs and the end ---------------------------------------------------------
 
-void GameTableMediator::checkCompleteSequenceToFoundation(std::size_t column) {
-  game::Column* c = _s.gameState.columns()[column];
-  std::vector<Card*> run = game::CompleteSequenceToFoundationRule::execute(_s.gameState, c);
-  if (run.empty()) return;
-  PendingRun pending;
-  pending.cards = run;
-  pending.column = column;
-  for (std::size_t f = 0; f < _s.gameState.foundations().size(); ++f)
-    if (_s.gameState.foundations()[f]->indexOf(run.front()) >= 0) pending.foundation = f;
-  _pending.push_back(std::move(pending));
+void GameTableMediator::holdCompletedRuns(const game::TurnResult& turn) {
+  if (turn.completedRuns.empty()) return;
+  for (const game::TakenRun& run : turn.completedRuns) _pending.push_back({run.cards, run.foundation, run.column});
   _phase = Phase::PendingRun;
   _view->setTouchable(false);
   if (_s.drag.isDragModeOn()) _s.drag.abortDrag();
   if (_pendingTimer == 0)
-    _pendingTimer = _s.engine.juggler().delayedCall(_view->animationDuration(),
-                                                    [this] { sendPendingRunsHome(); });
+    _pendingTimer = _s.engine.juggler().delayedCall(_view->animationDuration(), [this] { sendPendingRunsHome(); });
 }
 
 void GameTableMediator::sendPendingRunsHome() {
@@ -420,7 +379,7 @@ void GameTableMediator::endOfGame() {
 // --- undo and preferences ---------------------------------------------------------------
 
 void GameTableMediator::undo() {
-  if (!_view || _s.gameState.undoHistory().empty()) return;
+  if (!_view || !game::canUndo(_s.gameState)) return;
   if (_s.drag.isDragModeOn()) _s.drag.abortDrag();
   // A run waiting to fly home is part of the step being taken back.
   cancelTimers();
@@ -429,7 +388,7 @@ void GameTableMediator::undo() {
   _phase = Phase::Idle;
   unhighlightAll();
   disarm();
-  const game::UndoResult result = game::UndoRule::undoLastMove(_s.gameState);
+  const game::TurnResult turn = game::play(_s.gameState, game::Move::undo());
   if (_clockStopped && !_s.gameState.isGameFinished()) {
     _clockStopped = false;
     startClock();
@@ -437,7 +396,7 @@ void GameTableMediator::undo() {
   syncViews();
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();
-  if (result.undone) _s.sound.playCardMove();
+  if (turn) _s.sound.playCardMove();
 }
 
 void GameTableMediator::changeTableBackground() {
@@ -478,100 +437,6 @@ void GameTableMediator::cancelTimers() {
   _pendingTimer = _endTimer = _inputTimer = 0;
 }
 
-// --- views follow the model -------------------------------------------------------------
-
-std::vector<Card*> GameTableMediator::wantedCards(int kind, std::size_t index) const {
-  const game::GameState& gs = _s.gameState;
-  std::vector<Card*> want;
-  if (kind == STOCK) return gs.stockCards();
-  if (kind == COLUMN) {
-    want = gs.columns()[index]->cards();
-    for (const PendingRun& p : _pending)
-      if (p.column == index) want.insert(want.end(), p.cards.begin(), p.cards.end());
-    return want;
-  }
-  want = gs.foundations()[index]->cards();
-  for (const PendingRun& p : _pending)
-    for (Card* c : p.cards) want.erase(std::remove(want.begin(), want.end(), c), want.end());
-  return want;
-}
-
-bool GameTableMediator::viewsMatchModel() const {
-  if (!_view) return false;
-  CardModelViewManager& views = _view->cardViews();
-  auto matches = [&](const CardGroupView* group, const std::vector<Card*>& want) {
-    if (group->cardCount() != want.size()) return false;
-    for (std::size_t i = 0; i < want.size(); ++i)
-      if (group->getCard(i) != views.viewOfModel(want[i]) || group->getCard(i) == nullptr) return false;
-    return true;
-  };
-  if (!matches(_view->stock(), wantedCards(STOCK, 0))) return false;
-  for (std::size_t i = 0; i < _view->columns().size(); ++i)
-    if (!matches(_view->columns()[i], wantedCards(COLUMN, i))) return false;
-  for (std::size_t i = 0; i < _view->foundations().size(); ++i)
-    if (!matches(_view->foundations()[i], wantedCards(FOUNDATION, i))) return false;
-  return true;
-}
-
-void GameTableMediator::syncViews(bool dealStagger) {
-  GameTableView& view = *_view;
-  CardModelViewManager& views = view.cardViews();
-  struct Pile {
-    int kind;
-    std::size_t index;
-    CardGroupView* group;
-    std::vector<Card*> want;
-    std::size_t keep = 0;  // cards already in place at the bottom
-    bool changed = false;
-  };
-  std::vector<Pile> piles;
-  piles.push_back({STOCK, 0, view.stock(), wantedCards(STOCK, 0)});
-  for (std::size_t i = 0; i < view.columns().size(); ++i)
-    piles.push_back({COLUMN, i, view.columns()[i], wantedCards(COLUMN, i)});
-  for (std::size_t i = 0; i < view.foundations().size(); ++i)
-    piles.push_back({FOUNDATION, i, view.foundations()[i], wantedCards(FOUNDATION, i)});
-
-  // Take out every view above the first one out of place, keeping its place on screen.
-  std::vector<std::unique_ptr<CardView>> loose;
-  for (Pile& pile : piles) {
-    const std::size_t count = pile.group->cardCount();
-    while (pile.keep < count && pile.keep < pile.want.size() &&
-           pile.group->getCard(pile.keep) == views.viewOfModel(pile.want[pile.keep]))
-      ++pile.keep;
-    pile.changed = pile.keep != count || pile.keep != pile.want.size();
-    for (std::size_t i = count; i-- > pile.keep;) loose.push_back(pile.group->removeAt(static_cast<int>(i)));
-    for (std::size_t i = 0; i < pile.keep && !pile.changed; ++i) {
-      const CardView* v = pile.group->getCard(i);
-      const bool up = pile.kind == FOUNDATION || (pile.kind == COLUMN && pile.want[i]->isFaceUp());
-      if (aimsFaceUp(*v) != up) pile.changed = true;
-    }
-  }
-  // Put them where the model has their cards.
-  for (Pile& pile : piles) {
-    for (std::size_t i = pile.keep; i < pile.want.size(); ++i) {
-      CardView* v = views.viewOfModel(pile.want[i]);
-      if (v == nullptr) continue;
-      auto found = std::find_if(loose.begin(), loose.end(), [v](const auto& l) { return l.get() == v; });
-      std::unique_ptr<CardView> owned;
-      if (found != loose.end()) {
-        owned = std::move(*found);
-        loose.erase(found);
-      } else {
-        owned = views.takeView(v);  // a view not placed yet
-      }
-      if (owned) pile.group->insert(std::move(owned));
-    }
-  }
-  if (!loose.empty()) trace("game table view mediator: " + std::to_string(loose.size()) + " card views match no pile");
-  loose.clear();
-
-  const double stagger = dealStagger ? DEAL_STAGGER * view.animationDuration() : 0;
-  for (const Pile& pile : piles) {
-    if (!pile.changed) continue;
-    if (pile.kind == STOCK) view.animateStock(true);
-    if (pile.kind == COLUMN) view.animateColumn(pile.index, stagger * static_cast<double>(pile.index));
-    if (pile.kind == FOUNDATION) view.animateFoundation(pile.index);
-  }
-}
+void GameTableMediator::syncViews(bool dealStagger) { _sync.sync(*_view, _pending, dealStagger); }
 
 }  // namespace spider::table

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The play screen's controller: builds the card views from the game state, turns taps and
-// drags into requests to the rules, sends completed runs to the foundations one animation
-// period later, runs the clock, the header, undo, saving points and the end of the game.
+// The play screen's controller, a phase machine: turns taps and drags into turns of the
+// game, lets completed runs fly to the foundations one animation period later, keeps the
+// selection and the header, starts and stops the clock, and ends the game. The views
+// follow the model through TableViewSync.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,9 @@
 #include "cards/CardGeometry.h"
 #include "engine/Juggler.h"
 #include "shell/BaseMediator.h"
-#include "table/TableLayout.h"
+#include "table/GameClock.h"
+#include "table/TableBannerPlacement.h"
+#include "table/TableViewSync.h"
 
 namespace spider::engine {
 class Engine;
@@ -22,15 +25,13 @@ class Event;
 namespace spider::game {
 class Card;
 class GameState;
+struct TurnResult;
 }  // namespace spider::game
 namespace spider::persistence {
 class SaveGameManager;
 class StatisticsManager;
 class UserPreferences;
 }  // namespace spider::persistence
-namespace spider::native {
-class AdPlacement;
-}
 namespace spider::cards {
 class CardView;
 }
@@ -57,18 +58,13 @@ struct GameTableServices {
   persistence::UserPreferences& preferences;
   SoundEffectsController& sound;
   DragCardController& drag;
-  native::AdPlacement* ads = nullptr;
+  // The banner's corner of the table.
+  BannerServices banner;
   // Localised text by key ("points", "moves").
   std::function<std::string(const std::string& key)> text;
   // Analytics screen view.
   std::function<void(const std::string& screen)> reportScreen;
-  // The device: tablets ask the ad layer for the banner size, phones compute it from dpi.
-  bool isTablet = false;
-  double dotsPerInch = 160;
-  std::function<LayoutSize()> adSize;
-  // Ad placement calls beyond AdPlacement's two.
-  std::function<void(engine::DisplayObject* overlay)> defineRemoveViews;
-  std::function<void(double h, double v, const std::string& position)> setAdPosition;
+  // Every finished touch counts as an ad event.
   std::function<void()> showAdEvent;
   // Shows the end-of-game screens.
   std::function<void()> showEndOfGame;
@@ -76,12 +72,7 @@ struct GameTableServices {
 
 class GameTableMediator : public shell::BaseMediator {
  public:
-  static constexpr double MILLIS_PER_SECOND = 1000;
-  static constexpr double CLOCK_TICK = 1;  // seconds per time unit of the game clock
   static constexpr double INPUT_PAUSE_AFTER_DROP = 0.5;
-  // Columns of a deal start one after another, this share of the animation period apart.
-  static constexpr double DEAL_STAGGER = 0.04;
-  static constexpr const char* BANNER_POSITION = "bottomRight";
   static constexpr const char* SCREEN_NAME = "GameTableView";
 
   // What the controller is doing; one at a time.
@@ -121,18 +112,12 @@ class GameTableMediator : public shell::BaseMediator {
   Phase phase() const { return _phase; }
   game::Card* targetCard() const { return _targetCard; }
   const std::vector<cards::CardView*>& highlighted() const { return _highlighted; }
-  bool isClockRunning() const { return _clockId != 0; }
+  bool isClockRunning() const { return _clock.isRunning(); }
   // Whether every view lies in the group of its card's pile, in the model's order (the
-  // pending run counted in its column).
-  bool viewsMatchModel() const;
+  // pending runs counted in their columns).
+  bool viewsMatchModel() const { return _view && _sync.matches(*_view, _pending); }
 
  private:
-  struct PendingRun {
-    std::vector<game::Card*> cards;
-    std::size_t foundation = 0;
-    std::size_t column = 0;
-  };
-
   // Callbacks of the view.
   void onTouchStock();
   void onTouchColumn(std::uint32_t column);
@@ -143,15 +128,14 @@ class GameTableMediator : public shell::BaseMediator {
   void onResize();
 
   bool moveSelectedCardToColumn(std::uint32_t targetColumn);
-  void checkCompleteSequenceToFoundation(std::size_t column);
+  // Completed runs of a turn wait on their columns for one animation period.
+  void holdCompletedRuns(const game::TurnResult& turn);
   void sendPendingRunsHome();
   void endOfGame();
 
   void buildTable(bool animated = true);
-  void setupBannerOverlay();
   void startClock();
   void stopClock();
-  void updateTime();
   void updateHeader();
   void unhighlightAll();
   void highlight(const std::vector<game::Card*>& run);
@@ -159,13 +143,12 @@ class GameTableMediator : public shell::BaseMediator {
   void cancelTimers();
   bool acceptsTouches() const;
 
-  // Puts every view into the group of its card's pile in the model's order; the pending
-  // runs stay on top of their columns. Lays out each group that changed (or shows a face
-  // its card no longer has); a deal's columns start one after another.
   void syncViews(bool dealStagger = false);
-  std::vector<game::Card*> wantedCards(int kind, std::size_t index) const;
 
   GameTableServices _s;
+  TableViewSync _sync;
+  TableBannerPlacement _banner;
+  GameClock _clock;
   shell::SingletonContainer* _container;
   GameTableView* _view = nullptr;
   Phase _phase = Phase::Hidden;
@@ -176,7 +159,6 @@ class GameTableMediator : public shell::BaseMediator {
   engine::AnimationId _pendingTimer = 0;
   engine::AnimationId _endTimer = 0;
   engine::AnimationId _inputTimer = 0;
-  engine::AnimationId _clockId = 0;
   bool _clockStopped = false;  // stopped for good: the last run is home
   std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

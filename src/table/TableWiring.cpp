@@ -21,12 +21,12 @@ void wireTable(TableContext& c) {
 
   TableContext* ctx = &c;
   GameTableServices t(c.engine, c.gameState, c.saveGame, c.statistics, c.preferences, effects, drag);
-  t.ads = &c.ads;
+  t.banner.ads = &c.ads;
+  t.banner.isTablet = c.isTablet;
+  t.banner.dotsPerInch = c.dotsPerInch;
   t.text = [ctx](const std::string& key) { return ctx->getString(key); };
   if (native::AnalyticsService* analytics = c.analytics)
     t.reportScreen = [analytics](const std::string& screen) { analytics->screenView(screen); };
-  t.isTablet = c.isTablet;
-  t.dotsPerInch = c.dotsPerInch;
   t.showEndOfGame = [ctx] { ctx->navigator.navigate(ctx->screens.endGameScreens()); };
   auto& table = box.hold(std::make_unique<GameTableMediator>(std::move(t), &box), "GameTableMediator");
 

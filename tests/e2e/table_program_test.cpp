@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "TableSolver.h"
+#include "game/Turn.h"
 #include "table_process.h"
 #include "persistence/LocalStorage.h"
 #include "persistence/SaveGameManager.h"
@@ -20,7 +21,7 @@ namespace spider::table {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SolverStep;
+using testing::commandsFor;
 using testing::TableSolver;
 
 constexpr const char* SEED = "11";
@@ -66,15 +67,6 @@ std::string withoutClock(const std::string& text, bool keepTime = false) {
   return persistence::SavedGameRecord::toJsonText(*record);
 }
 
-std::vector<std::string> commandsFor(const game::GameState& s, const SolverStep& step, std::size_t index) {
-  if (step.deal) return {"tapstock"};
-  const auto& target = s.columns()[step.to]->cards();
-  const std::string from = std::to_string(step.from), row = std::to_string(step.row), to = std::to_string(step.to);
-  if (index % 2 == 0) return {"dragcard " + from + " " + row + " " + to};
-  return {"tapcard " + from + " " + row,
-          target.empty() ? "tapcolumn " + to : "tapcard " + to + " " + std::to_string(target.size() - 1)};
-}
-
 const char* NEW_EASY_GAME = "wait 1.5\ntapon btnPlay\nwait 0.5\ntapon btnEasy\nwait 3\nscreen\nstate\n";
 
 TEST(TableProgram, WinsAnEasyGameByTapsAndDragsAndStoresTheVictory) {
@@ -90,14 +82,14 @@ TEST(TableProgram, WinsAnEasyGameByTapsAndDragsAndStoresTheVictory) {
 
   game::GameState expected;
   expected.copyFrom(*start);
-  const std::vector<SolverStep> line = TableSolver(*start).solve();
+  const std::vector<game::Move> line = TableSolver(*start).solve();
   ASSERT_FALSE(line.empty()) << "no winning line for this deal (is --seed applied?)";
 
   std::string script;
   for (std::size_t i = 0; i < line.size(); ++i) {
     for (const std::string& c : commandsFor(expected, line[i], i)) script += c + "\n";
     script += "wait 1.3\n";  // normal speed: a layout, a drop's pause or a run's delay
-    TableSolver::apply(expected, line[i]);
+    game::play(expected, line[i]);
   }
   script += "wait 3\nscreen\nquit\n";
   program.write(script);
@@ -134,12 +126,12 @@ TEST(TableProgram, KilledMidGameComesBackToTheSameGame) {
       ASSERT_TRUE(start.has_value());
       game::GameState s;
       s.copyFrom(*start);
-      const std::vector<SolverStep> line = TableSolver(*start, 20000).solve();
+      const std::vector<game::Move> line = TableSolver(*start, 20000).solve();
       std::string script;
       for (std::size_t i = 0; i < std::min<std::size_t>(12, line.size()); ++i) {
         for (const std::string& cmd : commandsFor(s, line[i], i)) script += cmd + "\n";
         script += "wait 1.3\n";
-        TableSolver::apply(s, line[i]);
+        game::play(s, line[i]);
       }
       if (c.deactivateFirst) script += "wait 2.5\ndeactivate\n";
       script += "state\nscreen\n";

@@ -32,7 +32,7 @@ UndoRecord moveRecord(std::int64_t origin, std::int64_t target, std::uint32_t co
   return r;
 }
 
-UndoRecord runRecord(std::int32_t originType, std::int64_t foundation, std::int64_t column,
+UndoRecord runRecord(UndoKind originType, std::int64_t foundation, std::int64_t column,
                      std::int32_t start) {
   UndoRecord r;
   r.type = UndoData::SEQUENCE_TO_FOUNDATION;
@@ -57,7 +57,7 @@ TEST(RobustnessTest, UndoOfARecordThatDoesNotFitIsRefusedWhole) {
     GameRecord record;
   };
   UndoRecord unknownType;
-  unknownType.type = 7;
+  unknownType.type = static_cast<UndoKind>(7);
   UndoRecord deal;
   deal.type = UndoData::DRAW_CARDS;
   UndoRecord runThenBadMove = runRecord(UndoData::MOVE_CARDS, 0, 0, 1);
@@ -65,7 +65,7 @@ TEST(RobustnessTest, UndoOfARecordThatDoesNotFitIsRefusedWhole) {
   runThenBadMove.numberOfCards = 20;
   UndoRecord badFurtherRun = runRecord(UndoData::DRAW_CARDS, 0, 0, 1);
   badFurtherRun.furtherRuns.push_back({1, 0, 1, false});  // foundation 1 is empty
-  UndoRecord runFlagOnEmpty = runRecord(0, 0, 1, 0);
+  UndoRecord runFlagOnEmpty = runRecord(UndoKind::NONE, 0, 1, 0);
   runFlagOnEmpty.isCardBeforeSequenceFlipped = true;
 
   const TableSetup two{3, {"5H 4H", "9C 8D"}, "", 0, true};
@@ -80,13 +80,13 @@ TEST(RobustnessTest, UndoOfARecordThatDoesNotFitIsRefusedWhole) {
       {"move flag on a face-down card", withRecord({3, {"#3C", "9C 8D"}, "", 0, true}, moveRecord(0, 1, 1, true))},
       {"deal with an empty column", withRecord({3, {"AS", "2S"}, "", 0, true}, deal)},
       {"unknown record type", withRecord(two, unknownType)},
-      {"run with an empty foundation", withRecord({3, {"7D"}, "", 0, true}, runRecord(0, 0, 0, 1))},
-      {"run without a foundation", withRecord(run, runRecord(0, -1, 0, 1))},
-      {"run past the column's top", withRecord(run, runRecord(0, 0, 0, 2))},
-      {"run at a negative place", withRecord(run, runRecord(0, 0, 0, -1))},
-      {"run without a column", withRecord(run, runRecord(0, 0, -1, 0))},
+      {"run with an empty foundation", withRecord({3, {"7D"}, "", 0, true}, runRecord(UndoKind::NONE, 0, 0, 1))},
+      {"run without a foundation", withRecord(run, runRecord(UndoKind::NONE, -1, 0, 1))},
+      {"run past the column's top", withRecord(run, runRecord(UndoKind::NONE, 0, 0, 2))},
+      {"run at a negative place", withRecord(run, runRecord(UndoKind::NONE, 0, 0, -1))},
+      {"run without a column", withRecord(run, runRecord(UndoKind::NONE, 0, -1, 0))},
       {"run flag on an empty column", withRecord(run, runFlagOnEmpty)},
-      {"run with an unknown step type", withRecord(run, runRecord(9, 0, 0, 1))},
+      {"run with an unknown step type", withRecord(run, runRecord(static_cast<UndoKind>(9), 0, 0, 1))},
       {"run that fits, then a move that does not", withRecord({3, {"7D", "9C 8D"}, "", 1, true}, runThenBadMove)},
       {"run that fits, then a deal that does not", withRecord(run, runRecord(UndoData::DRAW_CARDS, 0, 0, 1))},
       {"further run that does not fit", withRecord({3, {"7D"}, "", 1, true}, badFurtherRun)},

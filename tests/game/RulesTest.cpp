@@ -182,7 +182,7 @@ TEST(CompleteSequenceToFoundationRuleTest, FindsOnlyAFaceUpRunAtTheTop) {
     ASSERT_EQ(state.undoHistory().size(), 1u);
     const UndoData& record = state.undoHistory().back();
     EXPECT_EQ(record.type, UndoData::SEQUENCE_TO_FOUNDATION);
-    EXPECT_EQ(record.originType, 0);
+    EXPECT_EQ(record.originType, UndoKind::NONE);
     EXPECT_EQ(record.foundation, foundation);
     EXPECT_EQ(record.targetColumn, state.columns()[0]);
     EXPECT_EQ(record.sequenceInitialPosition, std::int32_t(state.columns()[0]->size()));

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Random play: many seeded games of each type with random legal moves, deals, completed
-// runs and undos, checking the table after every step.
+// Random play through the turn: many seeded games of each type with random legal moves,
+// deals, completed runs, undos and blind moves, checking the table after every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include "TestTable.h"
-#include "game/CompleteSequenceToFoundationRule.h"
-#include "game/DrawCardsRule.h"
-#include "game/MoveCardsRule.h"
 #include "game/ScoreManager.h"
-#include "game/UndoRule.h"
+#include "game/Turn.h"
 
 namespace spider::game {
 namespace {
@@ -21,70 +20,44 @@ using test::snapshot;
 constexpr int GAMES_PER_TYPE = 8;
 constexpr int STEPS_PER_GAME = 250;
 
-struct Move {
-  std::size_t from, index, to;
-};
-
 class RandomPlayer {
  public:
   RandomPlayer(GameState& state, std::uint32_t seed) : _state(state), _rng(seed) {}
 
-  std::vector<Move> legalMoves() const {
-    std::vector<Move> moves;
-    const auto& columns = _state.columns();
-    for (std::size_t from = 0; from < columns.size(); ++from) {
-      const auto& cards = columns[from]->cards();
-      for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (!columns[from]->isOrderedBelowCard(cards[i])) continue;
-        for (std::size_t to = 0; to < columns.size(); ++to) {
-          const Card* onto = columns[to]->getTopCard();
-          if (to == from || (onto == nullptr && i == 0)) continue;
-          if (onto == nullptr || onto->value() == cards[i]->value() + 1) moves.push_back({from, i, to});
-        }
-      }
-    }
-    return moves;
-  }
-
   // A random legal move, preferring to build runs of one suit so that runs get completed.
-  bool chooseMove(Move& chosen) {
-    const auto moves = legalMoves();
-    if (moves.empty()) return false;
-    std::vector<Move> building;
-    for (const Move& m : moves) {
-      const Card* onto = _state.columns()[m.to]->getTopCard();
-      if (onto != nullptr && onto->suit() == _state.columns()[m.from]->cards()[m.index]->suit()) {
+  std::optional<Move> chooseMove(const std::vector<Move>& legal) {
+    std::vector<Move> runs, building;
+    for (const Move& m : legal) {
+      if (m.kind != MoveKind::MoveRun) continue;
+      runs.push_back(m);
+      const Card* onto = _state.columns()[m.toColumn]->getTopCard();
+      if (onto != nullptr && onto->suit() == _state.columns()[m.column]->cards()[m.row]->suit())
         building.push_back(m);
-      }
     }
-    const auto& pool = !building.empty() && chance(0.95) ? building : moves;
-    chosen = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(_rng)];
-    return true;
+    if (runs.empty()) return std::nullopt;
+    const auto& pool = !building.empty() && chance(0.95) ? building : runs;
+    return pool[pick(pool.size())];
   }
 
-  // The table controller's step: the rule, then its completed-run checks.
-  int playMove(const Move& m) {
-    Column* origin = _state.columns()[m.from];
-    Column* target = _state.columns()[m.to];
-    EXPECT_FALSE(MoveCardsRule::execute(_state, origin->cards()[m.index], origin, target).empty());
-    return CompleteSequenceToFoundationRule::execute(_state, target).empty() ? 0 : 1;
-  }
-
-  int playDeal() {
-    EXPECT_TRUE(DrawCardsRule::execute(_state));
-    int runs = 0;
-    for (std::size_t c = GameState::NUMBER_OF_COLUMNS; c-- > 0;) {
-      if (!CompleteSequenceToFoundationRule::execute(_state, _state.columns()[c]).empty()) ++runs;
-    }
-    return runs;
+  // Any run move at all, legal or not: the turn must accept exactly the legal ones.
+  Move anyRunMove() {
+    const auto from = static_cast<std::uint32_t>(pick(GameState::NUMBER_OF_COLUMNS));
+    const std::size_t size = _state.columns()[from]->size();
+    const auto row = static_cast<std::uint32_t>(pick(size + 1));  // one past the top too
+    return Move::run(from, row, static_cast<std::uint32_t>(pick(GameState::NUMBER_OF_COLUMNS)));
   }
 
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(_rng) < p; }
+  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(_rng); }
 
  private:
   GameState& _state;
   std::mt19937 _rng;
 };
+
+bool listed(const std::vector<Move>& moves, const Move& m) {
+  return std::find(moves.begin(), moves.end(), m) != moves.end();
+}
 
 void expectWholeTable(const GameState& state) {
   ASSERT_TRUE(state.hasEveryCardOnce());
@@ -115,10 +88,8 @@ void expectStoredFormEqual(const GameState& state, GameState& copy) {
   ASSERT_TRUE(again == stored);
 }
 
-TEST(SoakTest, RandomPlayKeepsTheTableWholeAndUndoable) {
-  int completedRuns = 0;
-  int undos = 0;
-  int deals = 0;
+TEST(SoakTest, RandomPlayThroughTheTurnKeepsTheTableWholeAndUndoable) {
+  int completedRuns = 0, undos = 0, deals = 0, refused = 0;
   for (GameType type : {GameState::TYPE_EASY, GameState::TYPE_NORMAL, GameState::TYPE_HARD}) {
     for (int game = 0; game < GAMES_PER_TYPE; ++game) {
       const auto seed = static_cast<std::uint32_t>(static_cast<int>(type) * 1000 + game);
@@ -126,32 +97,56 @@ TEST(SoakTest, RandomPlayKeepsTheTableWholeAndUndoable) {
       GameState state, copy;
       state.setRandomSeed(seed);
       state.newGame(type);
+      test::CountingSaver saver;
+      state.setGameSaver(&saver);
       RandomPlayer player(state, seed);
       const Snapshot dealt = snapshot(state);
       std::vector<Snapshot> beforeSteps;
 
       for (int step = 0; step < STEPS_PER_GAME && !state.isGameFinished(); ++step) {
-        if (!state.undoHistory().empty() && player.chance(0.15)) {
-          ASSERT_TRUE(UndoRule::undoLastMove(state).undone);
+        const std::vector<Move> legal = legalMoves(state);
+        int savesBefore = saver.calls;
+        // Now and then a run move picked blindly besides the step: played exactly when it
+        // is listed, and a refused one changes and saves nothing.
+        if (player.chance(0.3)) {
+          const Move blind = player.anyRunMove();
+          const Snapshot before = snapshot(state);
+          const bool played = play(state, blind).played;
+          ASSERT_EQ(played, listed(legal, blind)) << toString(blind);
+          ASSERT_EQ(saver.calls, savesBefore + (played ? 1 : 0));
+          if (played) {
+            ASSERT_TRUE(play(state, Move::undo()).played);
+            ASSERT_TRUE(snapshot(state).samePiles(before));
+          } else {
+            ASSERT_EQ(snapshot(state), before);
+            ++refused;
+          }
+        }
+        savesBefore = saver.calls;
+        if (canUndo(state) && player.chance(0.15)) {
+          ASSERT_TRUE(play(state, Move::undo()).played);
+          ASSERT_EQ(saver.calls, savesBefore + 1);
           ++undos;
           ASSERT_TRUE(snapshot(state).samePiles(beforeSteps.back()));
           beforeSteps.pop_back();
         } else {
-          Move move{};
-          const bool canMove = player.chooseMove(move);
-          const bool canDeal = state.stockCards().size() >= GameState::NUMBER_OF_COLUMNS;
-          if (!canMove && !canDeal) break;
-          const bool deal = canDeal && (!canMove || player.chance(0.08));
+          const std::optional<Move> run = player.chooseMove(legal);
+          const bool canDeal = listed(legal, Move::deal());
+          ASSERT_EQ(canDeal, state.stockCards().size() >= GameState::NUMBER_OF_COLUMNS);
+          if (!run && !canDeal) break;
+          const Move move = canDeal && (!run || player.chance(0.08)) ? Move::deal() : *run;
           const Snapshot before = snapshot(state);
-          const int runs = deal ? player.playDeal() : player.playMove(move);
+          const TurnResult first = play(state, move);
+          ASSERT_TRUE(first.played) << toString(move);
+          ASSERT_EQ(saver.calls, savesBefore + 1);  // one save, runs completed or not
           const Snapshot after = snapshot(state);
           // Take the step back, check, and play it again.
-          ASSERT_TRUE(UndoRule::undoLastMove(state).undone);
+          ASSERT_TRUE(play(state, Move::undo()).played);
           expectUndoGivesBack(state, before);
-          ASSERT_EQ(deal ? player.playDeal() : player.playMove(move), runs);
+          ASSERT_EQ(play(state, move).completedRuns.size(), first.completedRuns.size());
           ASSERT_TRUE(snapshot(state).samePiles(after));
-          completedRuns += runs;
-          deals += deal ? 1 : 0;
+          completedRuns += static_cast<int>(first.completedRuns.size());
+          deals += move.kind == MoveKind::Deal ? 1 : 0;
           beforeSteps.push_back(before);
         }
         expectWholeTable(state);
@@ -164,7 +159,7 @@ TEST(SoakTest, RandomPlayKeepsTheTableWholeAndUndoable) {
       }
       expectStoredFormEqual(state, copy);
       // Taking back every step returns the exact deal.
-      while (UndoRule::undoLastMove(state).undone) {
+      while (play(state, Move::undo()).played) {
       }
       EXPECT_TRUE(snapshot(state).samePiles(dealt));
       EXPECT_EQ(state.remaingStockDeals(), 5u);
@@ -175,7 +170,9 @@ TEST(SoakTest, RandomPlayKeepsTheTableWholeAndUndoable) {
   EXPECT_GT(completedRuns, 0);
   EXPECT_GT(undos, 0);
   EXPECT_GT(deals, 0);
-  std::printf("soak: %d completed runs, %d undos, %d deals\n", completedRuns, undos, deals);
+  EXPECT_GT(refused, 0);
+  std::printf("soak: %d completed runs, %d undos, %d deals, %d blind moves refused\n", completedRuns, undos, deals,
+              refused);
 }
 
 }  // namespace

@@ -6,10 +6,8 @@
 #include <functional>
 
 #include "TestTable.h"
-#include "game/CompleteSequenceToFoundationRule.h"
-#include "game/DrawCardsRule.h"
-#include "game/MoveCardsRule.h"
 #include "game/ScoreManager.h"
+#include "game/Turn.h"
 #include "game/UndoRule.h"
 
 namespace spider::game {
@@ -19,22 +17,11 @@ using test::load;
 using test::snapshot;
 using test::TableSetup;
 
-// The table controller's step: the rule, then the completed-run checks it makes.
-bool moveAndComplete(GameState& state, std::size_t from, std::size_t index, std::size_t to) {
-  Column* origin = state.columns()[from];
-  Column* target = state.columns()[to];
-  if (MoveCardsRule::execute(state, origin->cards()[index], origin, target).empty()) return false;
-  CompleteSequenceToFoundationRule::execute(state, target);
-  return true;
+bool moveAndComplete(GameState& state, std::uint32_t from, std::uint32_t row, std::uint32_t to) {
+  return play(state, Move::run(from, row, to)).played;
 }
 
-bool dealAndComplete(GameState& state) {
-  if (!DrawCardsRule::execute(state)) return false;
-  for (std::size_t c = GameState::NUMBER_OF_COLUMNS; c-- > 0;) {
-    CompleteSequenceToFoundationRule::execute(state, state.columns()[c]);
-  }
-  return true;
-}
+bool dealAndComplete(GameState& state) { return play(state, Move::deal()).played; }
 
 const char* const KING_TO_TWO = "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S";
 const char* const KING_TO_TWO_H = "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H";
@@ -43,7 +30,7 @@ struct StepCase {
   const char* what;
   TableSetup table;
   std::function<bool(GameState&)> step;
-  std::int32_t type;          // record type left by the step
+  UndoKind type;              // record type left by the step
   std::size_t runs;           // runs the undo puts back
   std::size_t movedCards;     // cards a move undo returns
   std::size_t dealtCards;     // cards a deal undo returns
@@ -55,24 +42,24 @@ std::vector<StepCase> stepCases() {
   const std::string k2h = KING_TO_TWO_H;
   return {
       {"plain move", {3, {"6S 5H", "6D"}}, [](GameState& s) { return moveAndComplete(s, 0, 1, 1); },
-       1, 0, 1, 0, 0},
+       UndoKind::MOVE_CARDS, 0, 1, 0, 0},
       {"move turning a card", {3, {"#6S 5H 4H", "6C"}},
-       [](GameState& s) { return moveAndComplete(s, 0, 1, 1); }, 1, 0, 2, 0, 1},
+       [](GameState& s) { return moveAndComplete(s, 0, 1, 1); }, UndoKind::MOVE_CARDS, 0, 2, 0, 1},
       {"move to an empty column", {3, {"#6S 5H", ""}},
-       [](GameState& s) { return moveAndComplete(s, 0, 1, 1); }, 1, 0, 1, 0, 1},
-      {"deal", {3, {"", "#5H 4C"}, "", 0, true}, dealAndComplete, 2, 0, 0, 10, 0},
+       [](GameState& s) { return moveAndComplete(s, 0, 1, 1); }, UndoKind::MOVE_CARDS, 0, 1, 0, 1},
+      {"deal", {3, {"", "#5H 4C"}, "", 0, true}, dealAndComplete, UndoKind::DRAW_CARDS, 0, 0, 10, 0},
       {"move completing a run on a face-down card", {1, {"#9S " + k2, "#4S AS"}},
-       [](GameState& s) { return moveAndComplete(s, 1, 1, 0); }, 3, 1, 1, 0, 2},
+       [](GameState& s) { return moveAndComplete(s, 1, 1, 0); }, UndoKind::SEQUENCE_TO_FOUNDATION, 1, 1, 0, 2},
       {"move completing a run from index 0", {1, {k2, "QS JS AS"}},
-       [](GameState& s) { return moveAndComplete(s, 1, 2, 0); }, 3, 1, 1, 0, 0},
+       [](GameState& s) { return moveAndComplete(s, 1, 2, 0); }, UndoKind::SEQUENCE_TO_FOUNDATION, 1, 1, 0, 0},
       {"deal completing a run", {3, {"#7D " + k2}, "AH 9D 8D 7H 6H 5H 4H 3H 2H AS", 0, true},
-       dealAndComplete, 3, 1, 0, 10, 1},
+       dealAndComplete, UndoKind::SEQUENCE_TO_FOUNDATION, 1, 0, 10, 1},
       {"deal completing two runs",
        {2, {"#7S " + k2, "#8H " + k2h}, "5S 5S 5S 6S 6S 6S 8S 8S AH AS", 0, true},
-       dealAndComplete, 3, 2, 0, 10, 2},
+       dealAndComplete, UndoKind::SEQUENCE_TO_FOUNDATION, 2, 0, 10, 2},
       {"deal completing three runs",
        {1, {k2, "#3S " + k2, "", "", "", "", "", "", "", k2}, "AS 5S 5S 5S 5S 5S 6S 6S AS AS", 0, true},
-       dealAndComplete, 3, 3, 0, 10, 1},
+       dealAndComplete, UndoKind::SEQUENCE_TO_FOUNDATION, 3, 0, 10, 1},
   };
 }
 

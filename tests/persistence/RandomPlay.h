@@ -4,53 +4,30 @@
 
 #include <cstdint>
 #include <random>
-#include <utility>
 #include <vector>
 
-#include "game/CompleteSequenceToFoundationRule.h"
-#include "game/DrawCardsRule.h"
 #include "game/GameState.h"
-#include "game/MoveCardsRule.h"
-#include "game/UndoRule.h"
+#include "game/Turn.h"
 
 namespace spider::persistence::testing {
 
-// One random step: mostly moves, some deals and undos; completed runs go to the
-// foundations as the table controller sends them.
+// One random step through the turn: mostly moves, some deals and undos.
 inline void randomStep(game::GameState& state, std::mt19937& rng) {
   using namespace spider::game;
   const unsigned roll = rng() % 20;
   if (roll == 0) {
-    UndoRule::undoLastMove(state);
+    play(state, Move::undo());
     return;
   }
-  if (roll == 1 && !state.stockCards().empty()) {
-    if (DrawCardsRule::execute(state)) {
-      for (int c = 9; c >= 0; --c) CompleteSequenceToFoundationRule::execute(state, state.columns()[c]);
-    }
+  const std::vector<Move> moves = legalMoves(state);
+  // The deal is listed last, when the stock can deal.
+  const bool canDeal = !moves.empty() && moves.back().kind == MoveKind::Deal;
+  const std::size_t runMoves = moves.size() - (canDeal ? 1 : 0);
+  if ((roll == 1 && canDeal) || runMoves == 0) {
+    if (canDeal) play(state, Move::deal());
     return;
   }
-  std::vector<std::pair<Card*, std::pair<Column*, Column*>>> moves;
-  for (Column* origin : state.columns()) {
-    for (Card* card : origin->cards()) {
-      if (!origin->isOrderedBelowCard(card)) continue;
-      for (Column* target : state.columns()) {
-        if (target == origin) continue;
-        const Card* top = target->getTopCard();
-        if (top == nullptr || top->value() == card->value() + 1) moves.push_back({card, {origin, target}});
-      }
-    }
-  }
-  if (moves.empty()) {
-    if (DrawCardsRule::execute(state)) {
-      for (int c = 9; c >= 0; --c) CompleteSequenceToFoundationRule::execute(state, state.columns()[c]);
-    }
-    return;
-  }
-  const auto& [card, piles] = moves[rng() % moves.size()];
-  if (!MoveCardsRule::execute(state, card, piles.first, piles.second).empty()) {
-    CompleteSequenceToFoundationRule::execute(state, piles.second);
-  }
+  play(state, moves[rng() % runMoves]);
 }
 
 }  // namespace spider::persistence::testing

@@ -171,14 +171,14 @@ GameRecord multiRunRecord() {
   for (int i = 0; i < 10; ++i) record.columns.push_back({i, {}});
   for (int i = 0; i < 8; ++i) record.foundations.push_back({i, {}});
   game::UndoRecord deal;
-  deal.type = 3;
-  deal.originType = 2;
+  deal.type = game::UndoKind::SEQUENCE_TO_FOUNDATION;
+  deal.originType = game::UndoKind::DRAW_CARDS;
   deal.foundation = 0;
   deal.targetColumn = 9;
   deal.sequenceInitialPosition = 4;
   deal.furtherRuns = {{1, 5, 2, true}, {2, 0, 0, false}};
   game::UndoRecord move;
-  move.type = 1;
+  move.type = game::UndoKind::MOVE_CARDS;
   move.numberOfCards = 3;
   move.originColumn = 2;
   move.targetColumn = 3;

@@ -5,7 +5,7 @@
 #include "TableTestSupport.h"
 #include "base/Trace.h"
 #include "game/Card.h"
-#include "game/MoveCardsRule.h"
+#include "game/Turn.h"
 #include "table/DragEvent.h"
 
 namespace spider::table {
@@ -23,17 +23,18 @@ class DragCardControllerTest : public testing::TableFixture {
   DragCardControllerTest() : drag(gameState, engine.juggler(), engine.bus()) {
     engine.bus().addEventListener(DragEvent::DRAG_MOVEMENT_BEGIN, [this](engine::Event&) { events.push_back("begin"); });
     engine.bus().addEventListener(DragEvent::DRAG_MOVEMENT_COMPLETE, [this](engine::Event&) { events.push_back("complete"); });
-    // The table controller's part of a drop: ask the rule, move the views or send them back.
+    // The table controller's part of a drop: play the move, move the views or send them back.
     drag.setupDragSettings(cards, columns, [this](std::uint32_t target) {
       drops.push_back(static_cast<int>(target));
       game::Card* card = drag.draggedCards().front();
       game::Column* origin = gameState.getColumnOfCard(card);
-      const auto moved = game::MoveCardsRule::execute(gameState, card, origin, gameState.columns()[target]);
-      if (moved.empty()) {
+      const auto row = static_cast<std::uint32_t>(origin->indexOf(card));
+      const game::TurnResult turn = game::play(gameState, game::Move::run(origin->position(), row, target));
+      if (!turn) {
         drag.cancelDrag();
         return;
       }
-      for (cards::CardView* view : cards.getCardViewsOfModels(moved))
+      for (cards::CardView* view : cards.getCardViewsOfModels(turn.moved))
         columns[target]->insert(cards.takeView(view));
       layOut(static_cast<std::size_t>(origin->position()), 0.5);
       layOut(target, 0.5);

@@ -10,7 +10,6 @@
 #include <map>
 
 #include "engine/TextField.h"
-#include "game/MoveCardsRule.h"
 #include "shell/Events.h"
 
 namespace spider::table {
@@ -181,6 +180,36 @@ void lastRunTable(PlayScreen& p, std::size_t fullFoundations = 7) {
   std::vector<Card> run;
   for (std::uint32_t v = 13; v >= 2; --v) run.push_back(up(v));
   p.arrange({run, {up(1)}}, fullFoundations);
+}
+
+// A move and the run it completed reach the store in one write.
+TEST(GameTableMediator, AMoveCompletingARunWritesTheStoreOnce) {
+  struct CountingSaver : game::GameSaver {
+    explicit CountingSaver(persistence::SaveGameManager& store) : store(store) {}
+    void saveGameState(const game::GameState& state) override {
+      ++writes;
+      store.saveGameState(state);
+    }
+    persistence::SaveGameManager& store;
+    int writes = 0;
+  };
+  PlayScreen p;
+  lastRunTable(p, 0);
+  CountingSaver counting(p.saver);
+  p.gameState.setGameSaver(&counting);
+  p.show();
+  p.run(2);
+  p.tap(p.onCard(1, 0));
+  ASSERT_EQ(counting.writes, 0);
+  p.tap(p.onCard(0, 11));
+  EXPECT_EQ(p.table->phase(), GameTableMediator::Phase::PendingRun);
+  EXPECT_EQ(counting.writes, 1);
+  const auto stored = p.saver.savedGameRecord();
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->foundations[0].cards.size(), 13u);
+  p.run(1.5);
+  EXPECT_EQ(counting.writes, 1);
+  p.gameState.setGameSaver(&p.saver);
 }
 
 TEST(GameTableMediator, LastRunHomeThenTheEndOfGame) {

@@ -73,10 +73,10 @@ class PlayScreen {
     assets.loadQueueNow();
     gameState.setGameSaver(&saver);
     GameTableServices s{engine, gameState, saver, statistics, preferences, sound, drag};
-    s.ads = &ads;
+    s.banner.ads = &ads;
     // A tablet's banner is the leaderboard at density 160.
-    s.isTablet = tablet;
-    s.adSize = [] { return LayoutSize{728, 90}; };
+    s.banner.isTablet = tablet;
+    s.banner.adSize = [] { return LayoutSize{728, 90}; };
     s.showEndOfGame = [this] { ++endScreens; };
     s.showAdEvent = [this] { ++adEvents; };
     table = std::make_unique<GameTableMediator>(std::move(s), &container);

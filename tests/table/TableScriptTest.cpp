@@ -8,6 +8,7 @@
 
 #include "PlayScreenTestSupport.h"
 #include "TableSolver.h"
+#include "game/Turn.h"
 #include "engine/Automation.h"
 #include "table/TableAutomation.h"
 
@@ -15,7 +16,7 @@ namespace spider::table {
 namespace {
 
 using testing::PlayScreen;
-using testing::SolverStep;
+using testing::commandsFor;
 using testing::TableSolver;
 
 constexpr std::uint64_t SEED = 11;  // the solver wins it in 144 steps
@@ -29,16 +30,6 @@ class Host : public engine::ScriptHost {
  private:
   PlayScreen& _p;
 };
-
-// The script lines of one step: moves alternate between a drag and two taps.
-std::vector<std::string> commandsFor(const game::GameState& s, const SolverStep& step, std::size_t index) {
-  if (step.deal) return {"tapstock"};
-  const auto& target = s.columns()[step.to]->cards();
-  const std::string from = std::to_string(step.from), row = std::to_string(step.row), to = std::to_string(step.to);
-  if (index % 2 == 0) return {"dragcard " + from + " " + row + " " + to};
-  return {"tapcard " + from + " " + row,
-          target.empty() ? "tapcolumn " + to : "tapcard " + to + " " + std::to_string(target.size() - 1)};
-}
 
 // The table, score, moves and history as stored; not the clock, and not the deck's order,
 // which a restored state does not keep.
@@ -58,7 +49,7 @@ TEST(TableScript, WinsAOneSuitGameByTapsAndDrags) {
   p.statistics.incrementGameStarted(p.gameState);
   const game::GameRecord start = p.gameState.toRecord();
 
-  const std::vector<SolverStep> line = TableSolver(start).solve();
+  const std::vector<game::Move> line = TableSolver(start).solve();
   ASSERT_FALSE(line.empty()) << "no winning line for seed " << SEED;
 
   p.show();
@@ -74,7 +65,7 @@ TEST(TableScript, WinsAOneSuitGameByTapsAndDrags) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     for (const std::string& command : commandsFor(expected, line[i], i))
       ASSERT_TRUE(automation.runLine(command, ++lineNumber)) << out.str();
-    TableSolver::apply(expected, line[i]);
+    game::play(expected, line[i]);
     const std::string got = withoutClock(p.gameState), want = withoutClock(expected);
     const auto at = std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first - got.begin();
     ASSERT_TRUE(got == want) << "after step " << i << " (" << commandsFor(expected, line[i], 0)[0] << "), at "

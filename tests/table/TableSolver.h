@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A small depth-first solver for tests: finds a winning line of moves and deals through
-// the game's own rules, so a script of taps and drags can be generated from it.
+// the game's own turn, so a script of taps and drags can be generated from it.
 #pragma once
 
 #include <algorithm>
@@ -9,17 +9,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/CompleteSequenceToFoundationRule.h"
-#include "game/DrawCardsRule.h"
 #include "game/GameState.h"
-#include "game/MoveCardsRule.h"
+#include "game/Turn.h"
 
 namespace spider::table::testing {
-
-struct SolverStep {
-  bool deal = false;
-  std::size_t from = 0, row = 0, to = 0;
-};
 
 class TableSolver {
  public:
@@ -27,29 +20,15 @@ class TableSolver {
     _state.copyFrom(start);
   }
 
-  // The winning steps, or empty when none was found within the budget.
-  std::vector<SolverStep> solve() {
+  // The winning moves, or empty when none was found within the budget.
+  std::vector<game::Move> solve() {
     _path.clear();
-    return search() ? _path : std::vector<SolverStep>{};
-  }
-
-  // Plays one step with the rules, as the table controller does.
-  static void apply(game::GameState& s, const SolverStep& step) {
-    if (step.deal) {
-      if (!game::DrawCardsRule::execute(s)) return;
-      for (std::size_t c = s.columns().size(); c-- > 0;)
-        game::CompleteSequenceToFoundationRule::execute(s, s.columns()[c]);
-      return;
-    }
-    game::Column* from = s.columns()[step.from];
-    game::Card* card = from->cards()[step.row];
-    if (!game::MoveCardsRule::execute(s, card, from, s.columns()[step.to]).empty())
-      game::CompleteSequenceToFoundationRule::execute(s, s.columns()[step.to]);
+    return search() ? _path : std::vector<game::Move>{};
   }
 
  private:
   struct Candidate {
-    SolverStep step;
+    game::Move move;
     int score;
   };
 
@@ -66,39 +45,36 @@ class TableSolver {
     return key;
   }
 
+  // The legal moves worth trying, best first: a run to an empty column only whole, from
+  // a column it does not empty, and to one empty column; the deal last.
   std::vector<Candidate> candidates() const {
     std::vector<Candidate> out;
-    const auto& columns = _state.columns();
-    for (std::size_t s = 0; s < columns.size(); ++s) {
-      const auto& cards = columns[s]->cards();
-      if (cards.empty()) continue;
-      std::size_t runStart = cards.size() - 1;
-      while (runStart > 0 && columns[s]->isOrderedBelowCard(cards[runStart - 1])) --runStart;
-      if (!cards[runStart]->isFaceUp()) continue;
-      bool emptyTried = false;
-      for (std::size_t i = runStart; i < cards.size(); ++i) {
-        for (std::size_t t = 0; t < columns.size(); ++t) {
-          if (t == s) continue;
-          const game::Card* top = columns[t]->getTopCard();
-          int score = 0;
-          if (top == nullptr) {
-            if (i != runStart || runStart == 0 || emptyTried) continue;
-            emptyTried = true;
-            score = -10;
-          } else {
-            if (top->value() != cards[i]->value() + 1) continue;
-            score = 20 + static_cast<int>(cards.size() - i);
-            if (top->suit() == cards[i]->suit()) score += 15;
-          }
-          if (i == runStart && runStart > 0 && !cards[runStart - 1]->isFaceUp()) score += 100;
-          if (i == 0) score += 50;
-          if (i != runStart) score -= 30;
-          out.push_back({{false, s, i, t}, score});
-        }
+    std::vector<bool> emptyTried(_state.columns().size(), false);
+    bool canDeal = false;
+    for (const game::Move& m : game::legalMoves(_state)) {
+      if (m.kind == game::MoveKind::Deal) {
+        canDeal = true;
+        continue;
       }
+      const auto& cards = _state.columns()[m.column]->cards();
+      const bool wholeRun = m.row == 0 || !game::canPickUp(_state, m.column, m.row - 1);
+      const game::Card* top = _state.columns()[m.toColumn]->getTopCard();
+      int score = 0;
+      if (top == nullptr) {
+        if (!wholeRun || m.row == 0 || emptyTried[m.column]) continue;
+        emptyTried[m.column] = true;
+        score = -10;
+      } else {
+        score = 20 + static_cast<int>(cards.size() - m.row);
+        if (top->suit() == cards[m.row]->suit()) score += 15;
+      }
+      if (wholeRun && m.row > 0 && !cards[m.row - 1]->isFaceUp()) score += 100;
+      if (m.row == 0) score += 50;
+      if (!wholeRun) score -= 30;
+      out.push_back({m, score});
     }
     std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-    if (_state.stockCards().size() >= 10) out.push_back({{true, 0, 0, 0}, -50});
+    if (canDeal) out.push_back({game::Move::deal(), -50});
     return out;
   }
 
@@ -110,8 +86,8 @@ class TableSolver {
     const std::vector<Candidate> moves = candidates();
     const game::GameRecord saved = _state.toRecord();
     for (const Candidate& m : moves) {
-      apply(_state, m.step);
-      _path.push_back(m.step);
+      game::play(_state, m.move);
+      _path.push_back(m.move);
       if (search()) return true;
       _path.pop_back();
       _state.copyFrom(saved);
@@ -122,7 +98,19 @@ class TableSolver {
   game::GameState _state;
   std::size_t _budget;
   std::unordered_set<std::string> _seen;
-  std::vector<SolverStep> _path;
+  std::vector<game::Move> _path;
 };
+
+// The script lines of one move on this table; moves alternate between a drag (even
+// index) and two taps (odd index).
+inline std::vector<std::string> commandsFor(const game::GameState& s, const game::Move& move, std::size_t index) {
+  if (move.kind == game::MoveKind::Deal) return {"tapstock"};
+  const auto& target = s.columns()[move.toColumn]->cards();
+  const std::string from = std::to_string(move.column), row = std::to_string(move.row),
+                    to = std::to_string(move.toColumn);
+  if (index % 2 == 0) return {"dragcard " + from + " " + row + " " + to};
+  return {"tapcard " + from + " " + row,
+          target.empty() ? "tapcolumn " + to : "tapcard " + to + " " + std::to_string(target.size() - 1)};
+}
 
 }  // namespace spider::table::testing
