@@ -107,6 +107,8 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
 void GameTableMediator::onViewRemoved(GameTableView& view) {
   if (&view != _view) return;
   trace("game table view mediator: view removed");
+  // The clock ran on since the last save (the menu's, say): a resumed game starts there.
+  saveNow();
   _s.drag.clearDragSettings();
   unmapAll(&view);
   cancelTimers();
