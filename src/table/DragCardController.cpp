@@ -68,7 +68,7 @@ int DragCardController::hitTestColumn(Point stagePoint) const {
   return found;
 }
 
-game::Card* DragCardController::startDrag() {
+game::Card* DragCardController::hold() {
   if (!_hasBegin || _cards == nullptr) return nullptr;
   const int columnIndex = hitTestColumn(_begin);
   if (columnIndex < 0) return nullptr;
@@ -76,10 +76,8 @@ game::Card* DragCardController::startDrag() {
   CardView* view = column.getTouchedCardView(_begin);
   if (view == nullptr) return nullptr;
   game::Card* card = _cards->modelOfView(view);
-  trace("touched card " + (card ? card->toString() : std::string("without a model")));
   const game::Column* modelColumn = card ? _gameState.getColumnOfCard(card) : nullptr;
-  _dragMode = modelColumn != nullptr && modelColumn->isOrderedBelowCard(card);
-  if (!_dragMode) return nullptr;
+  if (modelColumn == nullptr || !modelColumn->isOrderedBelowCard(card)) return card;
 
   std::vector<CardView*> views = column.getCardViewsBelow(_begin);
   std::vector<game::Card*> models = _cards->getModelsOfViews(views);
@@ -89,10 +87,7 @@ game::Card* DragCardController::startDrag() {
   const std::vector<game::Card*> run(columnCards.end() - static_cast<std::ptrdiff_t>(
                                          std::min(models.size(), columnCards.size())),
                                      columnCards.end());
-  if (models.empty() || models != run || models.front() != card) {
-    _dragMode = false;
-    return nullptr;
-  }
+  if (models.empty() || models != run || models.front() != card) return card;
 
   _touchedCard = card;
   _draggedViews = std::move(views);
@@ -112,20 +107,51 @@ game::Card* DragCardController::startDrag() {
   return card;
 }
 
+bool DragCardController::heldRunIsCurrent() const {
+  if (_draggedViews.empty() || _columnIndex < 0 || static_cast<std::size_t>(_columnIndex) >= _columns.size())
+    return false;
+  const CardGroupView* column = _columns[static_cast<std::size_t>(_columnIndex)];
+  const std::size_t count = column->cardCount();
+  if (count < _draggedViews.size()) return false;
+  for (std::size_t i = 0; i < _draggedViews.size(); ++i)
+    if (column->getCard(count - _draggedViews.size() + i) != _draggedViews[i]) return false;
+  const game::Column* modelColumn = _gameState.getColumnOfCard(_touchedCard);
+  return modelColumn != nullptr && modelColumn->isOrderedBelowCard(_touchedCard) &&
+         modelColumn->cards().back() == _draggedCards.back();
+}
+
+game::Card* DragCardController::startDrag() {
+  // Something else moved the held cards (an undo, say): pick up afresh.
+  if (isHolding() && !heldRunIsCurrent()) abortDrag();
+  game::Card* card = isHolding() ? _touchedCard : hold();
+  if (card == nullptr && !isHolding()) return nullptr;
+  trace("touched card " + (card ? card->toString() : std::string("without a model")));
+  _dragMode = isHolding();
+  return _dragMode ? card : nullptr;
+}
+
 void DragCardController::tweenTo(Point touch) {
-  if (!_dragMode || _draggedViews.empty()) return;
-  // The finger keeps holding the touched card where it took it; the cards above hang
-  // half a card lower each.
+  if (isHolding() && !heldRunIsCurrent()) {
+    abortDrag();
+    return;
+  }
+  if (!_dragMode && !isHolding()) hold();
+  if (_draggedViews.empty()) return;
+  // The finger keeps holding the touched card where it took it; the cards above keep the
+  // fan they had in the column.
   const double x = touch.x - _offsetX - _grab.x;
   const double y = touch.y - _offsetY - _grab.y;
-  for (std::size_t i = 0; i < _draggedViews.size(); ++i) {
-    CardView* view = _draggedViews[i];
-    view->setPosition(x, y + static_cast<double>(i) * DRAGGED_CARD_STEP * view->cardHeight());
+  const Point first = _rememberedPositions.front();
+  for (std::size_t i = 0; i < _draggedViews.size() && i < _rememberedPositions.size(); ++i) {
+    const Point rest = _rememberedPositions[i];
+    _draggedViews[i]->setPosition(x + rest.x - first.x, y + rest.y - first.y);
   }
 }
 
 void DragCardController::handle(Point endTouchPoint) {
   if (!_dragMode) {
+    // A tap: a held run settles back before the tap is tested.
+    if (isHolding() && heldRunIsCurrent()) sendBack(SETTLE_DURATION);
     reset();
     return;
   }
@@ -147,7 +173,9 @@ void DragCardController::handle(Point endTouchPoint) {
   });
 }
 
-void DragCardController::cancelDrag() {
+void DragCardController::cancelDrag() { sendBack(ANIMATION_DURATION); }
+
+void DragCardController::sendBack(double duration) {
   if (_columnIndex < 0 || static_cast<std::size_t>(_columnIndex) >= _columns.size()) return;
   const CardGroupView* origin = _columns[static_cast<std::size_t>(_columnIndex)];
   for (std::size_t i = 0; i < _draggedViews.size() && i < _rememberedPositions.size(); ++i) {
@@ -155,12 +183,16 @@ void DragCardController::cancelDrag() {
     if (view->parentCardGroupView() != origin) continue;  // the move took it elsewhere
     const Point back = _rememberedPositions[i];
     view->stopAnimation();
-    _juggler.tween(view, ANIMATION_DURATION, engine::Transition::EaseOut)->moveTo(back.x, back.y);
+    _juggler.tween(view, duration, engine::Transition::EaseOut)->moveTo(back.x, back.y);
   }
 }
 
 void DragCardController::abortDrag() {
-  if (_dragMode) cancelDrag();
+  if (_dragMode) {
+    cancelDrag();
+  } else if (isHolding() && heldRunIsCurrent()) {
+    sendBack(SETTLE_DURATION);
+  }
   reset();
 }
 

@@ -26,8 +26,9 @@ namespace spider::table {
 
 class CardModelViewManager;
 
-// Idle -> (moved more than 40 units over a draggable run) drag on -> (touch ended) drop
-// handled -> idle.
+// Idle -> (first move over a draggable run) held: the run follows the finger -> (moved more
+// than 40 units) drag on -> (touch ended) drop handled -> idle. A touch that ends while the
+// run is only held is a tap: the run settles back.
 class DragCardController {
  public:
   static constexpr int TOUCH_POINT_TYPE_BEGAN = 0;
@@ -36,8 +37,8 @@ class DragCardController {
   static constexpr double ANIMATION_DURATION = 0.5;  // return of a cancelled drag, touch pause
   static constexpr double MIN_PIXELS_TO_CONSIDER_DRAG_MOVEMENT = 40;
   static constexpr double DRAG_COMPLETE_DELAY = ANIMATION_DURATION + 0.5;
-  // Cards above the touched one hang this many card heights apart under the finger.
-  static constexpr double DRAGGED_CARD_STEP = 0.5;
+  // A held run that turns out to be a tap settles back this fast.
+  static constexpr double SETTLE_DURATION = 0.15;
 
   using TouchColumnCallback = std::function<void(std::uint32_t column)>;
 
@@ -56,21 +57,25 @@ class DragCardController {
   // True when no drag is on and the moved point lies more than 40 units from the begin
   // point along x or along y.
   bool checkIfIsDragMovement() const;
-  // Picks up the run under the begin point; the touched card, or null when nothing there
-  // can be dragged.
+  // Turns the touch into a drag of the run under the begin point (held already, or picked
+  // up now); the touched card, or null when nothing there can be dragged.
   game::Card* startDrag();
   bool isDragModeOn() const { return _dragMode; }
   int getCardViewIndex() const { return _columnIndex; }
   int getStartPosition() const { return _startPosition; }
-  // Makes the dragged views follow a touch point.
+  // Makes the dragged views follow a touch point. Before the touch is a drag, the run under
+  // the begin point is held and follows too, from the first moved pixel. The run keeps the
+  // fan it had in its column.
   void tweenTo(cards::Point touch);
+  // Whether a run is held or dragged (its views follow the touch).
+  bool isHolding() const { return !_draggedViews.empty(); }
   // Finishes the drag at the end point: the drop callback for the column under it, or the
   // views go back.
   void handle(cards::Point endTouchPoint);
   // Sends the dragged views back to where they were over ANIMATION_DURATION.
   void cancelDrag();
-  // Ends a drag that will get no drop (back key, app sent to the background): the views
-  // go back and the controller is idle again, without drag events.
+  // Ends a drag or a hold that will get no drop (back key, app sent to the background): the
+  // views go back and the controller is idle again, without drag events.
   void abortDrag();
   // Forgets the play screen's columns and map when the screen leaves.
   void clearDragSettings();
@@ -83,6 +88,12 @@ class DragCardController {
   // stretch their column's area only to the right and down (the area keeps its top-left
   // corner), where a later column or no column at all is the right answer anyway.
   int hitTestColumn(cards::Point stagePoint) const;
+  // Holds the draggable run under the begin point; the card under it (draggable or not),
+  // or null.
+  game::Card* hold();
+  // Whether the held views are still the top of their column, in the model and on screen.
+  bool heldRunIsCurrent() const;
+  void sendBack(double duration);
   void reset();
 
   const game::GameState& _gameState;

@@ -212,7 +212,7 @@ void GameTableMediator::saveNow() {
 void GameTableMediator::onDeactivate() {
   if (!_view) return;
   // A drag cannot finish while the app is away; its cards go home first.
-  if (_s.drag.isDragModeOn()) _s.drag.abortDrag();
+  _s.drag.abortDrag();
   if (_phase == Phase::Dragging) _phase = Phase::Idle;
   saveNow();
 }
@@ -236,19 +236,21 @@ void GameTableMediator::onTouch(engine::Event& event) {
     case engine::TouchPhase::Began:
       _s.drag.registerPoint(p, DragCardController::TOUCH_POINT_TYPE_BEGAN);
       break;
-    case engine::TouchPhase::Moved:
+    case engine::TouchPhase::Moved: {
+      const bool held = _s.drag.isHolding();
       _s.drag.registerPoint(p, DragCardController::TOUCH_POINT_TYPE_MOVED);
       if (_s.drag.checkIfIsDragMovement()) {
         unhighlightAll();
         _targetCard = _s.drag.startDrag();
-        if (_s.drag.isDragModeOn()) {
-          _phase = Phase::Dragging;
-          const int column = _s.drag.getCardViewIndex();
-          if (column >= 0) _view->liftToTop(_view->columns()[static_cast<std::size_t>(column)]);
-        }
+        if (_s.drag.isDragModeOn()) _phase = Phase::Dragging;
       }
-      if (_s.drag.isDragModeOn()) _s.drag.tweenTo(p);
+      // The run under the finger follows it from the first pixel, above the other piles.
+      _s.drag.tweenTo(p);
+      const int column = _s.drag.getCardViewIndex();
+      if (!held && _s.drag.isHolding() && column >= 0)
+        _view->liftToTop(_view->columns()[static_cast<std::size_t>(column)]);
       break;
+    }
     case engine::TouchPhase::Ended:
       if (_s.showAdEvent) _s.showAdEvent();
       if (_s.drag.isDragModeOn()) {
@@ -272,10 +274,8 @@ void GameTableMediator::onTouch(engine::Event& event) {
 void GameTableMediator::onKey(engine::Event& event) {
   // The back key mid-drag sends the run home; the in-game menu answers the key itself.
   if (static_cast<engine::KeyboardEvent&>(event).key() != engine::Key::Back) return;
-  if (_s.drag.isDragModeOn()) {
-    _s.drag.abortDrag();
-    if (_phase == Phase::Dragging) _phase = Phase::Idle;
-  }
+  _s.drag.abortDrag();
+  if (_phase == Phase::Dragging) _phase = Phase::Idle;
 }
 
 void GameTableMediator::onTouchCard(CardView* cardView) {
