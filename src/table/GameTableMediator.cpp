@@ -256,6 +256,9 @@ void GameTableMediator::onTouch(engine::Event& event) {
       if (_s.drag.isDragModeOn()) {
         _phase = Phase::AfterDrop;
         _s.drag.handle(p);
+        // A refused drop leaves its run armed: the highlight says so.
+        if (_targetCard && _highlighted.empty())
+          highlight(_s.gameState.getAllSelectableCardsBasedOnSingleCard(_targetCard));
         if (_phase == Phase::AfterDrop) {
           _s.engine.juggler().remove(_inputTimer);
           _inputTimer = _s.engine.juggler().delayedCall(INPUT_PAUSE_AFTER_DROP, [this] {

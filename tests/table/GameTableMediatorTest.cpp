@@ -130,9 +130,12 @@ TEST(GameTableMediator, DragDropsTheRunOrSendsItBack) {
     } else {
       EXPECT_TRUE(p.tableText() == before);
     }
-    // Input rests for half a second after a drop.
+    // A refused drop leaves the run armed and shows it; input rests for half a second.
+    const std::size_t shown = c.movedCards > 0 ? 0u : 1u;
+    EXPECT_EQ(p.table->highlighted().size(), shown);
+    EXPECT_EQ(p.table->targetCard() != nullptr, c.movedCards == 0);
     p.tap(p.onCard(1, 0));
-    EXPECT_EQ(p.table->highlighted().size(), 0u);
+    EXPECT_EQ(p.table->highlighted().size(), shown);
     p.run(1.1);
     EXPECT_EQ(p.table->phase(), GameTableMediator::Phase::Idle);
     EXPECT_TRUE(p.everyCardAtRest());

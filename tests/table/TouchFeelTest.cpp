@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // How the table answers a mouse or a finger: a pressed run follows from the first pixel
-// and settles back after a tap, a dragged run keeps its column's fan.
+// and settles back after a tap, a dragged run keeps its column's fan, a refused drop shows
+// the run it leaves armed.
 #include <gtest/gtest.h>
 
 #include "PlayScreenTestSupport.h"
@@ -22,6 +23,8 @@ cards::Point stageCentre(const PlayScreen& p, std::size_t column, std::size_t ro
   const cards::CardView* v = p.viewOf(column, row);
   return p.tableView->columns()[column]->localToGlobal({v->x(), v->y()});
 }
+
+bool highlighted(const cards::CardView* v) { return v->backImage()->color() == cards::CardView::SELECTION_COLOR; }
 
 TEST(TouchFeel, APressedRunFollowsFromTheFirstPixelAndSettlesBackAfterATap) {
   PlayScreen p;
@@ -105,6 +108,37 @@ TEST(TouchFeel, ADraggedRunKeepsTheFanOfItsColumn) {
       EXPECT_NEAR(stageCentre(p, 0, row).x, stageCentre(p, 0, from).x, 1e-9);
     }
     p.touch(TouchPhase::Ended, {begin.x + 240, begin.y + 60});
+    p.run(1.1);
+    EXPECT_TRUE(p.everyCardAtRest());
+  }
+}
+
+TEST(TouchFeel, ARefusedDropShowsTheArmedRunAndTheNextTapMovesIt) {
+  struct Case {
+    const char* name;
+    int dropColumn;  // -1: off every pile
+  } cases[] = {{"onto the 7", 1}, {"back onto its own column", 0}, {"off the table", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayScreen p;
+    p.arrange(smallTable());
+    p.show();
+    p.run(2);
+    const cards::Point to = c.dropColumn < 0 ? cards::Point{p.engine.stage().stageWidth() / 2, 10}
+                                             : p.onCard(static_cast<std::size_t>(c.dropColumn), 0);
+    p.dragTo(p.onCard(0, 1), to);
+    EXPECT_EQ(p.gameState.moves(), 0u);
+    EXPECT_EQ(p.table->targetCard(), p.cardAt(0, 1));
+    ASSERT_EQ(p.table->highlighted().size(), 2u);
+    EXPECT_TRUE(highlighted(p.viewOf(0, 1)));
+    EXPECT_TRUE(highlighted(p.viewOf(0, 2)));
+    p.run(1.1);
+    EXPECT_TRUE(p.everyCardAtRest());
+    // What the highlight promises: a tap where the run fits moves it.
+    p.tap(p.belowCards(2));
+    EXPECT_EQ(p.gameState.columns()[2]->size(), 2u);
+    EXPECT_TRUE(p.table->highlighted().empty());
+    EXPECT_FALSE(highlighted(p.viewOf(2, 0)));
     p.run(1.1);
     EXPECT_TRUE(p.everyCardAtRest());
   }
