@@ -165,6 +165,12 @@ class SilentServer {
 
 class HttpClientTest : public ::testing::Test {
  protected:
+  // The client keeps the environment's proxies; the local servers must not go through one.
+  static void SetUpTestSuite() {
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    ::setenv("NO_PROXY", "127.0.0.1", 1);
+  }
+
   // Fetches and waits for the one answer.
   Response fetch(Request request) {
     std::optional<Response> answer;
