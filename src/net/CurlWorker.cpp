@@ -102,7 +102,8 @@ struct CurlWorker::Transfer {
     if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &text) == CURLE_OK && text) r.contentType = text;
     text = nullptr;
     if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &text) == CURLE_OK && text) r.finalUrl = text;
-    if (r.error == Error::None && r.status >= 400) r.error = Error::HttpStatus;
+    // A 3xx left unfollowed (no Location) is no more the page asked for than a 404.
+    if (r.error == Error::None && (r.status < 200 || r.status > 299)) r.error = Error::HttpStatus;
     if (r.error == Error::None || r.error == Error::HttpStatus) r.body = std::move(body);
     if (r.error == Error::HttpStatus) r.message = "the server answered with status " + std::to_string(r.status);
     else if (r.error == Error::TooLarge) r.message = "the answer is longer than " + std::to_string(cap) + " bytes";

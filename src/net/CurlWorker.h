@@ -24,11 +24,10 @@ class CurlWorker {
   // still running when the worker stopped.
   using Deliver = std::function<void(RequestId, Response)>;
 
+  // Not copied nor moved (its thread and lock see to that).
   explicit CurlWorker(Deliver deliver);
   // Stops every transfer without delivering it and joins the thread.
   ~CurlWorker();
-  CurlWorker(const CurlWorker&) = delete;
-  CurlWorker& operator=(const CurlWorker&) = delete;
 
   // Any thread.
   void start(RequestId id, Request request);

@@ -28,14 +28,14 @@ class CurlWorker;
 
 // How a request ended.
 enum class Error {
-  None,              // an answer with a status below 400 (its body may be empty)
+  None,              // an answer with a 2xx status (its body may be empty)
   RefusedScheme,     // not http or https, at the start or on a redirect
   BadAddress,        // not an address at all
   ConnectFailed,     // no connection: unknown host, refused, unreachable, TLS handshake
   TimedOut,          // the connect or the total time-out passed
   TooLarge,          // the body passed the cap; no body is handed over
   TooManyRedirects,  // more than MAX_REDIRECTS
-  HttpStatus,        // the server answered 400 or more; status and body are kept
+  HttpStatus,        // any other status (a 404, a 500, a 3xx without a target); status and body kept
   Broken,            // the answer broke off or made no sense (closed mid-body, say)
   Cancelled,         // cancel() or the client's end: only in the log, no callback runs
 };

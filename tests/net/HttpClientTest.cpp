@@ -76,6 +76,10 @@ class LocalServer {
       res.status = 500;
       res.set_content("oops", "text/plain");
     });
+    _server.Get("/nowhere", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;  // a redirect without a target
+      res.set_content("moved", "text/plain");
+    });
     _server.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
     // Promises 1000 bytes and hangs up after 100.
     _server.Get("/midbody", [](const httplib::Request&, httplib::Response& res) {
@@ -217,6 +221,10 @@ TEST_F(HttpClientTest, AnswersAreHandedOverAsTheServerSentThem) {
   EXPECT_EQ(error.body, "oops");
   EXPECT_NE(error.message.find("500"), std::string::npos);
 
+  Response nowhere = fetch(server.url("/nowhere"));
+  EXPECT_EQ(nowhere.error, Error::HttpStatus);
+  EXPECT_EQ(nowhere.status, 302);
+
   // One line at the start and one at the end of each, with host and path only.
   EXPECT_TRUE(log.contains("net: GET 127.0.0.1:")) << log.text();
   EXPECT_TRUE(log.contains("/json 200 application/json 19 bytes")) << log.text();
@@ -225,7 +233,7 @@ TEST_F(HttpClientTest, AnswersAreHandedOverAsTheServerSentThem) {
   EXPECT_FALSE(log.contains("sign in")) << log.text();
   std::size_t lines = 0;
   for (char c : log.text()) lines += c == '\n';
-  EXPECT_EQ(lines, 8u) << log.text();
+  EXPECT_EQ(lines, 10u) << log.text();
 }
 
 TEST_F(HttpClientTest, AServerThatNeverAnswersTimesOut) {
