@@ -17,7 +17,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -66,7 +68,10 @@ class LocalServer {
   LocalServer() {
     _server.set_keep_alive_max_count(1);
     _server.Get("/json", [this](const httplib::Request& req, httplib::Response& res) {
-      _userAgent = req.get_header_value("User-Agent");
+      {
+        std::lock_guard<std::mutex> lock(_mutex);  // handlers run on several threads
+        _userAgent = req.get_header_value("User-Agent");
+      }
       res.set_content(R"({"ok":true,"i":")" + req.get_param_value("i") + "\"}", "application/json");
     });
     _server.Get("/html", [](const httplib::Request&, httplib::Response& res) {
@@ -124,13 +129,17 @@ class LocalServer {
     _thread.join();
   }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-  std::string userAgent() const { return _userAgent; }
+  std::string userAgent() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _userAgent;
+  }
   std::size_t streamed() const { return _streamed; }
 
  private:
   httplib::Server _server;
   int _port = 0;
   std::thread _thread;
+  mutable std::mutex _mutex;
   std::string _userAgent;
   std::atomic<std::size_t> _streamed{0};
 };
@@ -398,46 +407,49 @@ TEST_F(HttpClientTest, ManyRequestsAtOnceEachGetTheirOwnAnswer) {
   }
 }
 
-std::size_t threadCount() {
-  std::size_t n = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
-  return n;
+std::set<std::string> threadIds() {
+  std::set<std::string> ids;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    ids.insert(entry.path().filename().string());
+  return ids;
 }
 
-// Every other thread's CPU ticks and context switches: a thread asleep without a
-// time-out changes neither, one that spins or polls on a timer changes one of them,
-// however loaded the machine is.
-std::map<std::string, std::string> otherThreadsActivity() {
+// The CPU ticks and context switches of some threads: a thread asleep without a time-out
+// changes neither, one that spins or polls on a timer changes one of them, however loaded
+// the machine is.
+std::map<std::string, std::string> activityOf(const std::set<std::string>& ids) {
   std::map<std::string, std::string> activity;
-  const std::string self = std::to_string(::gettid());
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-    const std::string tid = entry.path().filename().string();
-    if (tid == self) continue;
-    std::ifstream statFile(entry.path() / "stat");
+  for (const std::string& id : ids) {
+    const std::filesystem::path task = std::filesystem::path("/proc/self/task") / id;
+    std::ifstream statFile(task / "stat");
     std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     std::vector<std::string> f{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
     std::string record = f.size() > 12 ? "cpu " + f[11] + "+" + f[12] : "no stat";
-    std::ifstream status(entry.path() / "status");
+    std::ifstream status(task / "status");
     for (std::string line; std::getline(status, line);)
       if (line.find("ctxt_switches") != std::string::npos) record += "; " + line;
-    activity[tid] = record;
+    activity[id] = record;
   }
   return activity;
 }
 
 TEST_F(HttpClientTest, AnIdleClientCostsNothing) {
-  EXPECT_TRUE(fetch(server.url("/json")).ok());  // the server's threads are all up now
-  const std::size_t before = threadCount();
+  const std::set<std::string> before = threadIds();
   HttpClient unused(loop.post());
-  EXPECT_EQ(threadCount(), before);  // no worker until the first request
+  EXPECT_EQ(threadIds(), before);  // no worker until the first request
 
-  server.stop();  // leaves the main thread and the first client's worker
+  EXPECT_TRUE(fetch(server.url("/json")).ok());
+  server.stop();
   std::this_thread::sleep_for(50ms);  // for the worker to reach its wait after the answer
-  const auto idle = otherThreadsActivity();
-  EXPECT_EQ(idle.size(), 1u);
+  // What the request started and outlives the server: the worker alone.
+  std::set<std::string> worker;
+  for (const std::string& id : threadIds())
+    if (!before.count(id)) worker.insert(id);
+  ASSERT_EQ(worker.size(), 1u);
+  const auto idle = activityOf(worker);
   std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(otherThreadsActivity(), idle);
+  EXPECT_EQ(activityOf(worker), idle);
 }
 
 }  // namespace
