@@ -185,10 +185,10 @@ class HttpClientTest : public ::testing::Test {
   }
 
   // Fetches and waits for the one answer.
-  Response fetch(Request request) {
+  Response fetch(Request request, HttpClient* through = nullptr) {
     std::optional<Response> answer;
     int calls = 0;
-    client.get(std::move(request), [&](Response r) {
+    (through ? *through : client).get(std::move(request), [&](Response r) {
       ++calls;
       answer = std::move(r);
     });
@@ -435,14 +435,14 @@ std::map<std::string, std::string> activityOf(const std::set<std::string>& ids) 
 }
 
 TEST_F(HttpClientTest, AnIdleClientCostsNothing) {
+  EXPECT_TRUE(fetch(server.url("/json")).ok());  // every thread of the server is up now
   const std::set<std::string> before = threadIds();
-  HttpClient unused(loop.post());
+  HttpClient second(loop.post());
   EXPECT_EQ(threadIds(), before);  // no worker until the first request
 
-  EXPECT_TRUE(fetch(server.url("/json")).ok());
+  EXPECT_TRUE(fetch(Request{server.url("/json")}, &second).ok());
   server.stop();
   std::this_thread::sleep_for(50ms);  // for the worker to reach its wait after the answer
-  // What the request started and outlives the server: the worker alone.
   std::set<std::string> worker;
   for (const std::string& id : threadIds())
     if (!before.count(id)) worker.insert(id);
