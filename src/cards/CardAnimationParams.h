@@ -28,6 +28,9 @@ class CardAnimationParams {
   double rotation() const { return _rotation; }  // degrees
   CardFace facing() const { return _facing; }
   double delay() const { return _delay; }
+  // The card's rest scale at the target (a column too long for its place shrinks its
+  // cards); none keeps the scale it has.
+  const std::optional<double>& scale() const { return _scale; }
 
   // Plain setters: stored as given, without the speed factor.
   void setDuration(double v) { _duration = v; }
@@ -35,6 +38,7 @@ class CardAnimationParams {
   void setRotation(double v) { _rotation = v; }
   void setFacing(CardFace v) { _facing = v; }
   void setDelay(double v) { _delay = v; }
+  void setScale(std::optional<double> v) { _scale = v; }
 
  private:
   double _duration = 0;
@@ -42,6 +46,7 @@ class CardAnimationParams {
   double _rotation = 0;
   CardFace _facing = CARD_FACE_SAME;
   double _delay = 0;
+  std::optional<double> _scale;
 };
 
 }  // namespace spider::cards

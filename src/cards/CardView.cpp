@@ -52,9 +52,12 @@ bool CardView::isBackShown() const { return _back->parent() == this; }
 
 double CardView::cardWidth() const { return shownWidth(*_back) * _restScaleX; }
 double CardView::cardHeight() const { return shownHeight(*_back) * _restScaleY; }
+double CardView::unscaledWidth() const { return shownWidth(*_back); }
+double CardView::unscaledHeight() const { return shownHeight(*_back); }
 
 Rect CardView::boundingBox() const {
-  return {x() - pivotX(), y() - pivotY(), _boxWidth, _boxHeight};
+  return {x() - pivotX() * _restScaleX, y() - pivotY() * _restScaleY, _boxWidth * _restScaleX,
+          _boxHeight * _restScaleY};
 }
 
 void CardView::select() {
@@ -127,7 +130,15 @@ void CardView::animate(const CardAnimationParams& params) {
     }
   }
 
-  if (!needsFlipTo(params.facing())) {
+  const bool flipping = needsFlipTo(params.facing());
+  if (const auto& scale = params.scale(); scale && (*scale != _restScaleX || *scale != _restScaleY)) {
+    if (animated) {
+      startRescale(*scale, flipping, params.duration(), params.delay());
+    } else {
+      setRestScale(*scale);
+    }
+  }
+  if (!flipping) {
     _flipDone = true;
   } else if (animated) {
     startFlip(params.duration(), params.delay());
@@ -136,6 +147,17 @@ void CardView::animate(const CardAnimationParams& params) {
     _flipDone = true;
   }
   reportIfDone();
+}
+
+void CardView::startRescale(double scale, bool flipping, double duration, double delay) {
+  // The rest scale is the target at once: a flip started next turns about it, and a
+  // stopped animation settles there.
+  _restScaleX = _restScaleY = scale;
+  auto tween = std::make_shared<engine::Tween>(static_cast<engine::DisplayObject*>(this), duration,
+                                               engine::Transition::EaseOut);
+  tween->animate(engine::Property::ScaleY, scale).setDelay(delay);
+  if (!flipping) tween->animate(engine::Property::ScaleX, scale);
+  _juggler.add(tween);
 }
 
 void CardView::startFlip(double duration, double delay) {

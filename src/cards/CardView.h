@@ -44,8 +44,11 @@ class CardView : public engine::Container {
   // The card's size at its rest scale (a flip in progress does not change it).
   double cardWidth() const;
   double cardHeight() const;
-  // The hit rectangle in the parent group's coordinates: the image's size around the
-  // centre, wherever the card is now.
+  // The card's size at scale 1, whatever its rest scale.
+  double unscaledWidth() const;
+  double unscaledHeight() const;
+  // The hit rectangle in the parent group's coordinates: the image's size at the rest
+  // scale around the centre, wherever the card is now.
   Rect boundingBox() const;
   bool containsPoint(Point point) const { return boundingBox().contains(point); }
 
@@ -85,6 +88,7 @@ class CardView : public engine::Container {
   bool needsFlipTo(CardFace facing) const;
   void swapImages();
   void startFlip(double duration, double delay);
+  void startRescale(double scale, bool flipping, double duration, double delay);
   void reportIfDone();
 
   engine::Juggler& _juggler;

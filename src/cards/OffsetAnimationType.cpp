@@ -24,13 +24,14 @@ std::vector<CardAnimationParams> OffsetAnimationType::animate(const CardGroupVie
   const std::size_t count = group.cardCount();
   params.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
+    // Piles laid out this way show their cards at full size, whatever column they left.
     const CardView& card = *group.getCard(i);
-    const double w = card.cardWidth();
-    const double h = card.cardHeight();
+    const double w = card.unscaledWidth();
+    const double h = card.unscaledHeight();
     const double n = static_cast<double>(i);
     const Point target{w * 0.5 + _marginX * w + n * _offsetX * w,
                        h * 0.5 + _marginY * h + n * _offsetY * h};
-    params.emplace_back(_duration, target, _rotation, _facing, _delay);
+    params.emplace_back(_duration, target, _rotation, _facing, _delay).setScale(1);
   }
   return params;
 }

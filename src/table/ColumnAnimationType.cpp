@@ -23,32 +23,60 @@ ColumnAnimationType::ColumnAnimationType(const CardModelViewManager& cards, doub
       _delay(delay),
       _rotation(rotation) {}
 
+namespace {
+// The steps of a column: between face-down cards, between face-up cards, and the scale of
+// its cards (1 unless the column cannot fit at full size).
+struct Steps {
+  double hidden;
+  double shown;
+  double scale = 1;
+};
+
+Steps fit(double room, double cardHeight, std::size_t hiddenCount, std::size_t shownCount) {
+  const double down = static_cast<double>(hiddenCount), up = static_cast<double>(shownCount);
+  const double index = ColumnAnimationType::INDEX_STRIP * cardHeight;
+  const double tightest = ColumnAnimationType::MIN_OFFSET_Y_HIDDEN_CARD * cardHeight;
+  Steps s{ColumnAnimationType::OFFSET_Y_HIDDEN_CARD * cardHeight, 0};
+  // The run takes the largest step that keeps its last card one step above the bottom row.
+  s.shown = std::min((room - down * s.hidden) / up, ColumnAnimationType::OFFSET_Y_SHOWN_CARD * cardHeight);
+  if (s.shown >= index) return s;
+  s.shown = index;
+  if (hiddenCount > 0 && (room - up * index) / down >= tightest) {
+    s.hidden = (room - up * index) / down;
+    return s;
+  }
+  s.hidden = tightest;
+  // Without the step under the last card.
+  const double needed = down * tightest + (up - 1) * index;
+  if (needed <= room) return s;
+  s.scale = (room + cardHeight) / (needed + cardHeight);
+  s.hidden *= s.scale;
+  s.shown *= s.scale;
+  return s;
+}
+}  // namespace
+
 std::vector<CardAnimationParams> ColumnAnimationType::animate(
     const cards::CardGroupView& group) const {
   const std::size_t count = group.cardCount();
-  const double hiddenStep = OFFSET_Y_HIDDEN_CARD * _cardHeight;
-  const double x = _cardWidth * 0.5;
-  std::vector<CardAnimationParams> params;
-  params.reserve(count);
-
   std::size_t first = 0;  // the first face-up card, or count when there is none
   for (; first < count; ++first) {
     const game::Card* model = _cards.modelOfView(group.getCard(first));
-    const bool faceUp = model != nullptr && model->isFaceUp();
-    const Point target{x, _cardHeight * 0.5 + static_cast<double>(first) * hiddenStep};
-    params.emplace_back(_duration, target, _rotation,
-                        faceUp ? cards::CARD_FACE_UP : cards::CARD_FACE_DOWN, _delay);
-    if (faceUp) break;
+    if (model != nullptr && model->isFaceUp()) break;
   }
-  if (first >= count) return params;
-
-  // The run takes the largest step that keeps its last card one step above the bottom row.
-  const double top = static_cast<double>(first) * hiddenStep;
-  const double fitted = (group.maxHeight() - _cardHeight - top) / static_cast<double>(count - first);
-  const double shownStep = std::clamp(fitted, 0.0, OFFSET_Y_SHOWN_CARD * _cardHeight);
-  for (std::size_t i = first + 1; i < count; ++i) {
-    const Point target{x, top + _cardHeight * 0.5 + static_cast<double>(i - first) * shownStep};
-    params.emplace_back(_duration, target, _rotation, cards::CARD_FACE_UP, _delay);
+  const Steps steps = first < count ? fit(group.maxHeight() - _cardHeight, _cardHeight, first, count - first)
+                                    : Steps{OFFSET_Y_HIDDEN_CARD * _cardHeight, 0};
+  const double x = _cardWidth * 0.5;
+  const double centre = _cardHeight * steps.scale * 0.5;
+  const double top = static_cast<double>(first) * steps.hidden;
+  std::vector<CardAnimationParams> params;
+  params.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool up = i >= first;
+    const double y = up ? top + static_cast<double>(i - first) * steps.shown : static_cast<double>(i) * steps.hidden;
+    params.emplace_back(_duration, Point{x, centre + y}, _rotation, up ? cards::CARD_FACE_UP : cards::CARD_FACE_DOWN,
+                        _delay)
+        .setScale(steps.scale);
   }
   return params;
 }

@@ -113,7 +113,7 @@ TEST_P(TableShot, DealtTableShowsFeltBacksAndFaces) {
   }
   // The long run ends above the bottom row.
   const cards::CardView* last = columns[7]->getCard(columns[7]->cardCount() - 1);
-  EXPECT_LE(stageCentre(last).y + layout.cardHeight() * 0.5, layout.bottomRowY() + 1e-6);
+  EXPECT_LE(stageCentre(last).y + last->cardHeight() * 0.5, layout.bottomRowY() + 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TableShot,

@@ -15,6 +15,10 @@ namespace {
 constexpr double PIP_COLUMNS[3] = {27, 44, 61};
 constexpr double PIP_TOP = 31;
 constexpr double PIP_BOTTOM = 83;
+// The index's middle, high enough for the tail of the Q to end above CARD_INDEX_BOTTOM;
+// the court panels start below it.
+constexpr double INDEX_CENTRE_Y = 9.5;
+constexpr double COURT_PANEL_Y = CARD_INDEX_BOTTOM + 1;
 
 struct PipSpot {
     int column;
@@ -54,17 +58,6 @@ std::vector<PipSpot> pipLayout(int rank) {
     }
 }
 
-// Rank over a small suit sign, side by side, so that the narrow strip a fanned column
-// shows of each card still names it.
-void drawIndex(cairo_t* cr, Suit suit, int rank) {
-    Rgb ink = suitInk(suit);
-    std::string text = rankIndex(rank);
-    setColor(cr, ink);
-    Font font{"Liberation Sans", true, 17.5};
-    drawText(cr, font, text, 11.5, 10.5, Align::Center, 14.5);
-    drawPip(cr, suit, 25.5, 10.5, 11, ink);
-}
-
 void drawAce(cairo_t* cr, Suit suit) {
     Rgb ink = suitInk(suit);
     if (suit == Suit::Spades) {
@@ -90,6 +83,17 @@ void drawAce(cairo_t* cr, Suit suit) {
 
 }  // namespace
 
+// Rank over a small suit sign, side by side, so that the narrow strip a fanned column
+// shows of each card still names it.
+void drawCardIndex(cairo_t* cr, Suit suit, int rank) {
+    Rgb ink = suitInk(suit);
+    std::string text = rankIndex(rank);
+    setColor(cr, ink);
+    Font font{"Liberation Sans", true, 17.5};
+    drawText(cr, font, text, 11.5, INDEX_CENTRE_Y, Align::Center, 14.5);
+    drawPip(cr, suit, 25.5, INDEX_CENTRE_Y, 11, ink);
+}
+
 void drawCardBody(cairo_t* cr, Rgb top, Rgb bottom) {
     roundedRect(cr, 0.5, 0.5, CARD_W - 1, CARD_H - 1, CARD_RADIUS);
     cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, CARD_H);
@@ -113,17 +117,17 @@ void drawCardBorder(cairo_t* cr) {
 
 void drawCardFace(cairo_t* cr, Suit suit, int rank) {
     drawCardBody(cr, hex(0xFFFFFF), hex(0xF3F1EA));
-    drawIndex(cr, suit, rank);
+    drawCardIndex(cr, suit, rank);
     cairo_save(cr);
     cairo_translate(cr, CARD_W, CARD_H);
     cairo_rotate(cr, M_PI);
-    drawIndex(cr, suit, rank);
+    drawCardIndex(cr, suit, rank);
     cairo_restore(cr);
 
     if (rank == 1) {
         drawAce(cr, suit);
     } else if (rank >= 11) {
-        drawCourtPanel(cr, suit, rank, 13, 19.5, 62, 75);
+        drawCourtPanel(cr, suit, rank, 13, COURT_PANEL_Y, 62, CARD_H - 2 * COURT_PANEL_Y);
     } else {
         double size = rank >= 9 ? 14.5 : 16;
         for (const PipSpot& p : pipLayout(rank)) {

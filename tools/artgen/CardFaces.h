@@ -21,6 +21,10 @@ void drawCardBody(cairo_t* cr, Rgb top, Rgb bottom);
 void drawCardBorder(cairo_t* cr);
 
 void drawCardFace(cairo_t* cr, Suit suit, int rank);
+// The rank over a small suit sign in the top-left corner. It ends above this many units
+// from the top, so the strip a long column shows of each card names it whole.
+constexpr double CARD_INDEX_BOTTOM = 19.5;
+void drawCardIndex(cairo_t* cr, Suit suit, int rank);
 
 // "card_<suit>_<rank>" for all 52 cards.
 std::vector<Sprite> cardFaceSprites();
