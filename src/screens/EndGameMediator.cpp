@@ -3,6 +3,7 @@
 #include "screens/EndGameMediator.h"
 
 #include "game/GameState.h"
+#include "locale/Plural.h"
 #include "shell/Const.h"
 
 namespace spider::screens {
@@ -40,7 +41,8 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
   });
   if (_c.sound.isSoundEnabled()) _c.engine.audio().play(WIN_SOUND);
   const game::GameState& state = _c.gameState;
-  view.setResult(state.score(), state.time(), state.moves(), _c.getString("moves"));
+  view.setResult(state.score(), state.time(), state.moves(),
+                 _c.getString(locale::countedKey("moves", _c.views.language(), state.moves())));
   view.setShareAvailable(_c.share && _c.share->isSupported());
 }
 

@@ -2,6 +2,9 @@
 // The screens' mediators and builders, in one list.
 #include "screens/ScreenWiring.h"
 
+#include "game/GameState.h"
+#include "locale/Plural.h"
+
 #include "screens/EndGameMediator.h"
 #include "screens/MainMenuMediator.h"
 #include "screens/MenuHelpView.h"
@@ -30,7 +33,9 @@ QuestionTexts question(const ScreenContext& c, const char* title, const char* me
 shell::ViewList buildMainMenu(ScreenContext& c) { return one<MainMenuView>(c); }
 shell::ViewList buildNewGame(ScreenContext& c) { return one<NewGameView>(c); }
 shell::ViewList buildStatistics(ScreenContext& c) { return one<StatisticsView>(c, StatisticsMediator::labels(c)); }
-shell::ViewList buildEndGame(ScreenContext& c) { return one<EndGameView>(c, c.getString("points")); }
+shell::ViewList buildEndGame(ScreenContext& c) {
+  return one<EndGameView>(c, c.getString(locale::countedKey("points", c.views.language(), c.gameState.score())));
+}
 
 std::unique_ptr<shell::BasePopupView> buildPopup(ScreenContext& c, std::int32_t type) {
   using P = shell::PopupManager;

@@ -89,6 +89,7 @@ engine::Button* GameMenuView::addBarButton(const std::string& name, const std::s
   if (engine::TextField* label = button->setText(e.text(), e.graphics(), caption, format)) {
     label->setSize(CAPTION_WIDTH * w, CAPTION_HEIGHT * h);
     label->setPosition((1 - CAPTION_WIDTH) * 0.5 * w, CAPTION_TOP * h);
+    label->setWordWrap(false);
     label->setAutoScale(true);
     label->setPixelScale(e.contentScale() * drawScale());
     label->setTouchable(false);

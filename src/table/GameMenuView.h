@@ -28,7 +28,9 @@ class GameMenuView : public shell::BaseView {
   static constexpr double BUTTON_OVERLAP = 0.99;
   static constexpr double BUTTON_TOP = 0.01;  // of the bar background's height
   static constexpr double CAPTION_TOP = 0.68;
-  static constexpr double CAPTION_WIDTH = 0.98;
+  // Inside the button's drawn tile, so that a long caption shrinks instead of running into
+  // its neighbour's.
+  static constexpr double CAPTION_WIDTH = 0.85;
   static constexpr double CAPTION_HEIGHT = 0.32;
   static constexpr double CAPTION_SIZE = 18;
   static constexpr double UNDO_DIMMED = 0.4;

@@ -15,6 +15,7 @@
 #include "game/GameState.h"
 #include "game/ScoreManager.h"
 #include "game/Turn.h"
+#include "locale/Plural.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
@@ -185,9 +186,13 @@ void GameTableMediator::stopClock() { _clock.stop(); }
 
 void GameTableMediator::updateHeader() {
   if (!_view) return;
-  auto word = [this](const char* key) { return _s.text ? _s.text(key) : std::string(key); };
-  _view->pointsTextView()->setText(std::to_string(_s.gameState.score()) + " " + word("points"));
-  _view->movesTextView()->setText(std::to_string(_s.gameState.moves()) + " " + word("moves"));
+  // "1 move", "2 moves": the bundles' words for one and for the other counts.
+  auto counted = [this](const char* key, std::int64_t n) {
+    const std::string wordKey = locale::countedKey(key, _view->context().language(), n);
+    return std::to_string(n) + " " + (_s.text ? _s.text(wordKey) : wordKey);
+  };
+  _view->pointsTextView()->setText(counted("points", _s.gameState.score()));
+  _view->movesTextView()->setText(counted("moves", _s.gameState.moves()));
 }
 
 void GameTableMediator::pauseGame() {

@@ -117,10 +117,10 @@ TEST(ShippedBundles, EnglishValuesAreTheGivenOnes) {
   const std::map<std::string, std::string> given = {
       {"easy_upper", "EASY"}, {"difficult", "Difficulty:"}, {"moves", "moves"},
       {"stats_victories", "Wins"}, {"popup_new_game_tite", "New Game"},
-      {"popup_load_game_msg", "You have an unfinished game.Would you like to continue or start a new game?"},
+      {"popup_load_game_msg", "You have an unfinished game. Would you like to continue or start a new game?"},
       {"game_menu_preferences", "OPTIONS"}, {"rating_title", "Rate Spider Vidaravod"},
       {"rating_btn_cancel", "Don't ask again"},
-      {"share_body", "Come play Vidaravod with me! I just won with #SCORE# points in #TIME# second and #MOVES# moves.\n\n#URL#"},
+      {"share_body", "Come play Vidaravod with me! I just won with #SCORE# points in #TIME# seconds and #MOVES# moves.\n\n#URL#"},
       {"share.subject", "Let's play {0}!"}, {"share_title", "Spider Vidaravod Tarvenko"},
   };
   for (const auto& [key, value] : given) EXPECT_EQ(en.entries.at(key), value) << key;

@@ -211,11 +211,11 @@ TEST(EndGame, ShareHiddenWithoutASharingService) {
 TEST(EndGame, ShareFillsTheScoreTimeMovesAndLink) {
   EndFixture f;
   EXPECT_EQ(f.container->get<EndGameMediator>().shareText(),
-            "Come play Vidaravod with me! I just won with 1234 points in 3725 second and 321 moves.\n\n#URL#");
+            "Come play Vidaravod with me! I just won with 1234 points in 3725 seconds and 321 moves.\n\n#URL#");
   ASSERT_TRUE(f.tap("btnShare"));
   ASSERT_EQ(f.share.shared.size(), 1u);
   EXPECT_EQ(f.share.shared[0],
-            "Come play Vidaravod with me! I just won with 1234 points in 3725 second and 321 moves.\n\n"
+            "Come play Vidaravod with me! I just won with 1234 points in 3725 seconds and 321 moves.\n\n"
             "https://share.example/site/share/DARUVIVURARAREZ");
   EXPECT_EQ(f.sound.clicks, 1);
   EXPECT_NE(f.actions->notice(), nullptr);

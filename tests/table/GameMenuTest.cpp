@@ -164,5 +164,40 @@ TEST(GameMenu, TapOutsideTheOpenBarClosesIt) {
   EXPECT_EQ(m.gameState.moves(), 0u);  // the tap did not reach the table
 }
 
+TEST(GameMenu, EveryCaptionFitsItsButtonInEveryLanguage) {
+  for (const char* language : {"pt", "en", "de", "fr", "es", "it"}) {
+    for (const auto& [w, h] : {std::pair{800, 480}, std::pair{1920, 1080}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(w) + "x" + std::to_string(h));
+      PlayScreen p(w, h);
+      p.useLanguage(language);
+      p.gameState.setRandomSeed(9);
+      p.gameState.newGame(game::GameState::TYPE_NORMAL);
+      p.show();
+      const GameMenuView& m = *p.menuView;
+      double previousRight = -1;
+      for (engine::Button* b : {m.btnNewGame(), m.btnUndo(), m.btnHome(), m.btnHelp(), m.btnPreferences()}) {
+        engine::TextField* caption = b->textField();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), p.texts.at(b->name() == "btnNewGame"        ? "game_menu_new_game"
+                                              : b->name() == "btnUndo"       ? "game_menu_undo"
+                                              : b->name() == "btnHome"       ? "game_menu_home"
+                                              : b->name() == "btnHelp"       ? "game_menu_help"
+                                                                             : "game_menu_preferences"));
+        const engine::Rect t = caption->textBounds();
+        const engine::Point left = caption->localToGlobal({t.x, t.y});
+        const engine::Point right = caption->localToGlobal({t.x + t.width, t.y + t.height});
+        const engine::Rect button = b->getBounds(nullptr);
+        // The tile is drawn 5 of the button's 122 units in from each side.
+        const double inset = button.width * 5 / 122;
+        EXPECT_GE(left.x, button.x + inset) << b->name();
+        EXPECT_LE(right.x, button.x + button.width - inset) << b->name();
+        EXPECT_LE(right.y, button.y + button.height) << b->name();
+        EXPECT_GT(left.x, previousRight) << b->name() << " runs into the caption before it";
+        previousRight = right.x;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace spider::table

@@ -94,7 +94,7 @@ TEST(GameTableMediator, TapMovesTheArmedRun) {
       EXPECT_EQ(p.gameState.moves(), 1u);
       // The origin's new top card turned up and the header shows the move.
       EXPECT_TRUE(p.cardAt(0, 0)->isFaceUp() || p.gameState.columns()[0]->size() > 1);
-      EXPECT_EQ(p.tableView->movesTextView()->text(), "1 moves");
+      EXPECT_EQ(p.tableView->movesTextView()->text(), "1 move");
     } else {
       EXPECT_EQ(p.table->targetCard(), c.rearms ? p.gameState.columns()[c.targetColumn]->getTopCard() : armed);
       EXPECT_EQ(p.gameState.moves(), 0u);
@@ -139,6 +139,28 @@ TEST(GameTableMediator, DragDropsTheRunOrSendsItBack) {
     p.run(1.1);
     EXPECT_EQ(p.table->phase(), GameTableMediator::Phase::Idle);
     EXPECT_TRUE(p.everyCardAtRest());
+  }
+}
+
+TEST(GameTableMediator, HeaderSaysOneMoveInEveryLanguage) {
+  struct Case {
+    const char* language;
+    const char *noMove, *oneMove;
+  } cases[] = {{"pt", "0 jogada", "1 jogada"}, {"en", "0 moves", "1 move"},     {"de", "0 Züge", "1 Zug"},
+               {"fr", "0 coup", "1 coup"},     {"es", "0 movimientos", "1 movimiento"}, {"it", "0 mosse", "1 mossa"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    PlayScreen p;
+    p.useLanguage(c.language);
+    p.arrange(selectionTable());
+    p.show();
+    p.run(2);
+    EXPECT_EQ(p.tableView->movesTextView()->text(), c.noMove);
+    p.tap(p.onCard(0, 2));
+    p.tap(p.belowCards(2));
+    ASSERT_EQ(p.gameState.moves(), 1u);
+    EXPECT_EQ(p.tableView->movesTextView()->text(), c.oneMove);
+    EXPECT_EQ(p.tableView->pointsTextView()->text().find("!-"), std::string::npos);
   }
 }
 
@@ -396,7 +418,8 @@ TEST(GameTableMediator, PreferencesAndHeader) {
   p.show();
   EXPECT_EQ(p.tableView->background()->color(), GameTableView::BLUE_COLOR);
   EXPECT_EQ(p.viewOf(0, 0)->backImage()->texture().name, "card_back_02");
-  EXPECT_EQ(p.tableView->pointsTextView()->text(), std::to_string(p.gameState.score()) + " points");
+  EXPECT_EQ(p.tableView->pointsTextView()->text(),
+            std::to_string(p.gameState.score()) + (p.gameState.score() == 1 ? " Point" : " Points"));
   EXPECT_EQ(p.tableView->timeTextView()->text(), "0:59");
   p.run(1.01);
   EXPECT_EQ(p.tableView->timeTextView()->text(), "1:00");

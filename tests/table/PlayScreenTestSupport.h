@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "engine/Touch.h"
 #include "game/Card.h"
 #include "game/GameState.h"
+#include "locale/ResourceBundleParser.h"
 #include "native/AdPlacement.h"
 #include "persistence/LocalStorage.h"
 #include "persistence/SaveGameManager.h"
@@ -65,6 +68,7 @@ class PlayScreen {
         preferences(storage),
         sound(engine.audio()),
         drag(gameState, engine.juggler(), engine.bus()) {
+    useLanguage("en");
     assets.setAtlasFilter(table::GameTableView::atlasNames());
     GameTableView::keepCardsAtTheirScale(assets, contentScale, width, height,
                                          shell::ViewContext::drawScaleFor(width, height));
@@ -79,6 +83,10 @@ class PlayScreen {
     s.banner.adSize = [] { return LayoutSize{728, 90}; };
     s.showEndOfGame = [this] { ++endScreens; };
     s.showAdEvent = [this] { ++adEvents; };
+    s.text = [this](const std::string& key) {
+      const auto it = texts.find(key);
+      return it == texts.end() || it->second.empty() ? "!-" + key + "-!" : it->second;
+    };
     table = std::make_unique<GameTableMediator>(std::move(s), &container);
     GameMenuServices m{engine, gameState, saver, navigator};
     m.isThereAPopupOnScreen = [this] { return popupOpen; };
@@ -90,10 +98,23 @@ class PlayScreen {
     menu = std::make_unique<GameMenuMediator>(std::move(m), &container);
   }
 
+  // The texts and the language of the screens to show.
+  void useLanguage(const std::string& language) {
+    std::ifstream bundle(std::string(SPIDER_TEST_ASSET_DIR) + "/locale/" + language + "/resources.txt",
+                         std::ios::binary);
+    texts = locale::parseResourceBundle(
+                std::string(std::istreambuf_iterator<char>(bundle), std::istreambuf_iterator<char>()), true)
+                .entries;
+    views.setLanguage(language);
+  }
+
   // Shows the play screen over whatever the game state holds.
   void show() {
     tableView = engine.stage().add(std::make_unique<GameTableView>(views));
-    menuView = engine.stage().add(std::make_unique<GameMenuView>(views));
+    menuView = engine.stage().add(std::make_unique<GameMenuView>(views, [this](const std::string& key) {
+      const auto it = texts.find(key);
+      return it == texts.end() ? std::string() : it->second;
+    }));
   }
   void hide() {
     engine.stage().removeChild(menuView);
@@ -229,6 +250,7 @@ class PlayScreen {
   platform::HeadlessBackend backend;
   engine::Engine engine;
   engine::AssetManager assets;
+  locale::Bundle texts;  // the shipped bundle of the views' language
   shell::ViewContext views;
   shell::SingletonContainer container;
   persistence::StoreDatabase database;
