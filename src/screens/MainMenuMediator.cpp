@@ -63,12 +63,12 @@ void MainMenuMediator::moreGames() {
   if (_c.hooks.showMoreGames) return _c.hooks.showMoreGames();
   if (!_c.urls || _c.storePublisher.empty()) {
     trace("main menu: more games: no store publisher configured");
-    _actions.showNotice("More games: no store configured");
+    _actions.showNotice(_c.getString("notice_more_games_unavailable"));
     return;
   }
   native::OpenResult opened = _c.urls->open("market://search?q=pub:" + percentEncode(_c.storePublisher));
   trace("main menu: more games: " + (opened.opened ? std::string("opened") : "not opened: " + opened.detail));
-  if (!opened.opened) _actions.showNotice("More games: " + opened.detail);
+  if (!opened.opened) _actions.showNotice(_c.getString("notice_more_games_unavailable"));
 }
 
 void MainMenuMediator::back() {

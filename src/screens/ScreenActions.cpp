@@ -77,15 +77,16 @@ void ScreenActions::share(const std::string& subject, const std::string& message
   auto alive = std::weak_ptr<int>(_life);
   _c.share->genericShare(subject, message, "", [this, alive](const native::ShareResult& result) {
     if (alive.expired()) return;
-    std::string what;
+    // The player reads the bundle's words; the service's own detail goes to the trace.
+    std::string what, key;
     switch (result.outcome) {
-      case native::ShareOutcome::Sent: what = "shared"; break;
+      case native::ShareOutcome::Sent: what = "shared", key = "notice_shared"; break;
       case native::ShareOutcome::Canceled: what = "share canceled"; break;
-      case native::ShareOutcome::Copied: what = result.detail.empty() ? "copied to the clipboard" : result.detail; break;
-      case native::ShareOutcome::Failed: what = "could not share" + (result.detail.empty() ? "" : ": " + result.detail); break;
+      case native::ShareOutcome::Copied: what = "copied", key = "notice_share_copied"; break;
+      case native::ShareOutcome::Failed: what = "could not share", key = "notice_share_failed"; break;
     }
-    trace("screens: share: " + what);
-    showNotice(what);
+    trace("screens: share: " + what + (result.detail.empty() ? "" : ": " + result.detail));
+    if (!key.empty()) showNotice(_c.getString(key));
   });
 }
 

@@ -228,7 +228,7 @@ TEST(EndGame, FailedShareIsReportedNotHidden) {
   f.tap("btnShare");
   auto* text = dynamic_cast<engine::TextField*>(f.actions->notice()->childByName("shareNoticeText"));
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text(), "could not share: no clipboard");
+  EXPECT_EQ(text->text(), "Sharing is not possible right now.");
 }
 
 struct EndCase {

@@ -189,7 +189,7 @@ TEST(MainMenu, InviteSharesTheInvitationAndSaysSoOnScreen) {
   ASSERT_NE(f.actions->notice(), nullptr);
   auto* text = dynamic_cast<engine::TextField*>(f.actions->notice()->childByName("shareNoticeText"));
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text(), "text copied to the clipboard");
+  EXPECT_EQ(text->text(), "Text copied: paste it to share it.") << "the player's words, not the service's";
   f.advance(ScreenActions::NOTICE_SECONDS + ScreenActions::NOTICE_FADE + 0.1);
   EXPECT_EQ(f.actions->notice(), nullptr) << "the notice fades away";
   EXPECT_EQ(f.engine.stage().findByName("shareNotice"), nullptr);
@@ -218,6 +218,33 @@ TEST(MainMenu, MoreGamesAsksTheStoreForThePublisherEncoded) {
   ASSERT_EQ(f.urls.opened.size(), 1u);
   EXPECT_EQ(f.urls.opened[0], "market://search?q=pub:Tarvenko%20Games");
   EXPECT_NE(f.actions->notice(), nullptr) << "the stand-in's refusal is shown, not hidden";
+}
+
+TEST(MainMenu, NoticesSpeakThePlayersLanguage) {
+  struct Case {
+    const char* language;
+    const char* moreGames;
+  } cases[] = {{"en", "More games are not available on this device."},
+               {"de", "Weitere Spiele sind auf diesem Gerät nicht verfügbar."},
+               {"pt", "Mais jogos não estão disponíveis neste aparelho."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    for (bool storeConfigured : {false, true}) {
+      ScreensFixture f(c.language);
+      if (!storeConfigured) f.context->storePublisher.clear();
+      f.show(f.screens.mainMenuScreens());
+      f.settle();
+      f.tap("btnMoreGames");
+      ASSERT_NE(f.actions->notice(), nullptr);
+      auto* text = dynamic_cast<engine::TextField*>(f.actions->notice()->childByName("shareNoticeText"));
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->text(), c.moreGames);
+      f.tap("btnInvite");
+      text = dynamic_cast<engine::TextField*>(f.actions->notice()->childByName("shareNoticeText"));
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->text(), f.texts.at("notice_share_copied"));
+    }
+  }
 }
 
 }  // namespace
