@@ -68,12 +68,14 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
   std::unique_ptr<WindowBackend> b(new WindowBackend());
   Impl& i = *b->_impl;
   if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) i.wakeEvent = type;
-  i.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+  i.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(width, MIN_WIDTH), std::max(height, MIN_HEIGHT),
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!i.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(i.window, MIN_WIDTH, MIN_HEIGHT);
   const bool gpu = kind == RendererKind::Gpu || (kind == RendererKind::Auto && machineHasGpu());
   if (gpu) i.sdl = SDL_CreateRenderer(i.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!i.sdl) {

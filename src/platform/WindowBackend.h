@@ -17,6 +17,10 @@ enum class RendererKind { Auto, Gpu, Software };
 
 class WindowBackend : public engine::Backend {
  public:
+  // The smallest window: the smallest phone stage, which every layout fits.
+  static constexpr int MIN_WIDTH = 800;
+  static constexpr int MIN_HEIGHT = 480;
+
   ~WindowBackend() override;
   // Null (with `error` set) when no window can be opened (no display).
   static std::unique_ptr<WindowBackend> create(const std::string& title, int width, int height, bool muted,
