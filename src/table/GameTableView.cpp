@@ -14,6 +14,7 @@
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "table/ColumnAnimationType.h"
+#include "table/StockAnimationType.h"
 
 namespace spider::table {
 
@@ -183,7 +184,7 @@ void GameTableView::liftToTop(cards::CardGroupView* group) {
 
 double GameTableView::animateStock(bool useAnimationTime) {
   const double duration = useAnimationTime ? _animationDuration : 0;
-  const double d = _stock->animate(cards::OffsetAnimationType(duration, 0, STOCK_OFFSET_X, 0, 0, 0, cards::CARD_FACE_DOWN));
+  const double d = _stock->animate(StockAnimationType(duration));
   liftToTop(_stock);
   return d;
 }
@@ -205,6 +206,9 @@ double GameTableView::animateFoundation(std::size_t foundation) {
 }
 
 void GameTableView::updateRemainingStockDeals(std::uint32_t dealsLeft) {
+  // The empty place shows once the stock is empty; under the pile, fanned a little to the
+  // left, its edge showed beside the cards. It takes the stock's taps either way.
+  _stockPlace->setVisible(dealsLeft == 0);
   if (_badge) {
     removeChild(_badge);
     _badge = nullptr;

@@ -40,7 +40,6 @@ class GameTableView : public shell::BaseView {
   static constexpr double DURATION_SLOW = 2;
   static constexpr double DURATION_NORMAL = 1;
   static constexpr double DURATION_FAST = 0.3;
-  static constexpr double STOCK_OFFSET_X = -0.002;  // card widths between stock cards
   static constexpr const char* INITIAL_HEADER_TEXT = "1000";
   // The atlases of the cards, drawn at the card scale.
   static std::vector<std::string> cardAtlasNames() {

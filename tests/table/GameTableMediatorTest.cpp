@@ -186,6 +186,9 @@ TEST(GameTableMediator, StockDealsTenAndCountsDown) {
   }
   EXPECT_TRUE(p.gameState.stockCards().empty());
   EXPECT_EQ(p.tableView->badge(), nullptr);
+  // The empty place shows only once the stock is empty: under the pile, its edge showed
+  // beside the cards.
+  EXPECT_TRUE(p.engine.stage().findByName("stockPlace")->visible());
   // An empty stock still takes the tap, and nothing happens.
   p.tap(TableAutomation::stockPoint(*p.tableView));
   p.run(1.5);
@@ -198,6 +201,7 @@ TEST(GameTableMediator, StockDealsTenAndCountsDown) {
   }
   EXPECT_EQ(p.gameState.stockCards().size(), 50u);
   EXPECT_NE(p.tableView->badge(), nullptr);
+  EXPECT_FALSE(p.engine.stage().findByName("stockPlace")->visible());
 }
 
 // The last thirteen spades: K..2 on column 0, the ace on column 1, seven runs home.

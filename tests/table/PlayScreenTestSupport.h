@@ -41,6 +41,7 @@
 #include "table/GameTableMediator.h"
 #include "table/GameTableView.h"
 #include "table/SoundEffectsController.h"
+#include "table/StockAnimationType.h"
 #include "table/TableAutomation.h"
 
 namespace spider::table::testing {
@@ -242,8 +243,7 @@ class PlayScreen {
       auto params = t.foundations()[i]->getAnimationParams(cards::OffsetAnimationType(0, 0, 0, 0, 0, 0, cards::CARD_FACE_UP));
       if (auto r = check(*t.foundations()[i], params, "foundation " + std::to_string(i)); !r) return r;
     }
-    auto params = t.stock()->getAnimationParams(
-        cards::OffsetAnimationType(0, 0, GameTableView::STOCK_OFFSET_X, 0, 0, 0, cards::CARD_FACE_DOWN));
+    auto params = t.stock()->getAnimationParams(StockAnimationType(0));
     return check(*t.stock(), params, "stock");
   }
 

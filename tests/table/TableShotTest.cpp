@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "TableTestSupport.h"
-#include "cards/OffsetAnimationType.h"
+#include "table/StockAnimationType.h"
 #include "engine/Image.h"
 
 namespace spider::table {
@@ -69,7 +69,7 @@ class TableShot : public testing::TableFixture, public ::testing::WithParamInter
         columns[i]->insert(cards.takeView(v));
       layOut(i, 0);
     }
-    stock->animate(cards::OffsetAnimationType(0, 0, -0.002, 0, 0, 0, cards::CARD_FACE_DOWN));
+    stock->animate(StockAnimationType(0));
     cards::CardView* top = columns[0]->getCard(columns[0]->cardCount() - 1);
     top->select();
   }

@@ -50,22 +50,14 @@ void drawCardPlace(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// The stock's place: tapping it deals, so it carries a round arrow.
+// The stock's place once every deal is made: an empty place, a little fainter than a
+// column's (Spider never deals the stock again).
 void drawDealPlace(cairo_t* cr) {
-    whiteOutline(cr, 0.1, 0.45);
-    double cx = CARD_W / 2.0, cy = CARD_H / 2.0, r = 17;
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
-    cairo_set_line_width(cr, 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_arc(cr, cx, cy, r, -M_PI * 0.35, M_PI * 1.35);
+    whiteOutline(cr, 0.06, 0.3);
+    roundedRect(cr, 5, 5, CARD_W - 10, CARD_H - 10, CARD_RADIUS - 2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.1);
+    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
-    double a = -M_PI * 0.35;
-    double tx = cx + r * std::cos(a), ty = cy + r * std::sin(a);
-    cairo_move_to(cr, tx + 7, ty - 4);
-    cairo_line_to(cr, tx - 2.5, ty - 6.5);
-    cairo_line_to(cr, tx + 1.5, ty + 5);
-    cairo_close_path(cr);
-    cairo_fill(cr);
 }
 
 void drawFoundationArea(cairo_t* cr) {
