@@ -13,6 +13,7 @@
 #include "game/Column.h"
 #include "game/GameState.h"
 #include "table/CardModelViewManager.h"
+#include "table/ColumnGap.h"
 #include "table/DragEvent.h"
 
 namespace spider::table {
@@ -65,6 +66,10 @@ int DragCardController::hitTestColumn(Point stagePoint) const {
     const Point p = column->parent() ? column->parent()->globalToLocal(stagePoint) : stagePoint;
     if (CardGroupView::containsPoint(*column, p)) found = static_cast<int>(i);
   }
+  // The run hanging from the finger stretches its own column's area over the gaps beside
+  // it; a drop there still goes to the nearer column.
+  if (found < 0 || (_dragMode && found == _columnIndex))
+    if (const int near = nearestColumnInGap(_columns, stagePoint); near >= 0) return near;
   return found;
 }
 

@@ -84,7 +84,8 @@ class DragCardController {
   const std::vector<game::Card*>& draggedCards() const { return _draggedCards; }
 
  private:
-  // The last column whose area holds the point; -1 when none does. The dragged cards
+  // The last column whose area holds the point, else the nearer column of a gap between
+  // columns; -1 when there is none. The dragged cards
   // stretch their column's area only to the right and down (the area keeps its top-left
   // corner), where a later column or no column at all is the right answer anyway.
   int hitTestColumn(cards::Point stagePoint) const;

@@ -14,6 +14,7 @@
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "table/ColumnAnimationType.h"
+#include "table/ColumnGap.h"
 #include "table/StockAnimationType.h"
 
 namespace spider::table {
@@ -240,6 +241,8 @@ void GameTableView::handleTouch(cards::Point stagePoint) {
     }
     return;
   }
+  const int near = nearestColumnInGap(_columns, stagePoint);
+  if (near >= 0 && onTouchColumn) onTouchColumn(static_cast<std::uint32_t>(near));
 }
 
 void GameTableView::selectCard(cards::CardView* card) {

@@ -99,7 +99,8 @@ class GameTableView : public shell::BaseView {
   // The badge for 1 to 5 deals left; none otherwise.
   void updateRemainingStockDeals(std::uint32_t dealsLeft);
   // Hit test of a finished tap at a stage point: stock place, else the first column whose
-  // area holds it (a card under it or the column itself); the rest takes no taps.
+  // area holds it (a card under it or the column itself), else the nearer column of a gap
+  // between columns; the rest takes no taps.
   void handleTouch(cards::Point stagePoint);
 
   void selectCard(cards::CardView* card);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // How the table answers a mouse or a finger: a pressed run follows from the first pixel
 // and settles back after a tap, a dragged run keeps its column's fan, a refused drop shows
-// the run it leaves armed.
+// the run it leaves armed, and a tap or drop in the gap between columns goes to the
+// nearer one.
 #include <gtest/gtest.h>
 
 #include "PlayScreenTestSupport.h"
@@ -142,6 +143,46 @@ TEST(TouchFeel, ARefusedDropShowsTheArmedRunAndTheNextTapMovesIt) {
     p.run(1.1);
     EXPECT_TRUE(p.everyCardAtRest());
   }
+}
+
+TEST(TouchFeel, ATapOrADropInTheGapGoesToTheNearerColumn) {
+  struct Case {
+    const char* name;
+    bool drag;
+    double fromColumn2;  // gap widths left of column 2's left edge
+    std::size_t movedTo;  // 0: refused
+  } cases[] = {{"tap nearer the empty column", false, 0.25, 2}, {"tap nearer the 7", false, 0.75, 0},
+               {"drop nearer the empty column", true, 0.3, 2}, {"drop nearer the 7", true, 0.7, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayScreen p;
+    p.arrange(smallTable());
+    p.show();
+    p.run(2);
+    const TableLayout& l = p.tableView->layout();
+    const cards::Point gap{l.columnX(2) - c.fromColumn2 * l.columnGap(), l.columnsTop() + 0.6 * l.columnMaxHeight()};
+    if (c.drag) {
+      p.dragTo(p.onCard(0, 1), gap);
+    } else {
+      p.tap(p.onCard(0, 1));  // arms 9 8
+      p.tap(gap);
+    }
+    EXPECT_EQ(p.gameState.columns()[2]->size(), c.movedTo == 2 ? 2u : 0u);
+    EXPECT_EQ(p.gameState.moves(), c.movedTo == 2 ? 1u : 0u);
+    p.run(1.1);
+    EXPECT_TRUE(p.everyCardAtRest());
+  }
+  // Nothing armed, or off the columns: nothing happens.
+  PlayScreen p;
+  p.arrange(smallTable());
+  p.show();
+  p.run(2);
+  const TableLayout& l = p.tableView->layout();
+  p.tap({l.columnX(2) - 0.3 * l.columnGap(), l.columnsTop() + 100});
+  p.tap(p.onCard(0, 1));
+  p.tap({l.columnX(2) - 0.3 * l.columnGap(), 5});  // the header
+  EXPECT_EQ(p.gameState.moves(), 0u);
+  EXPECT_EQ(p.table->targetCard(), p.cardAt(0, 1));
 }
 
 }  // namespace
