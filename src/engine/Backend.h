@@ -123,6 +123,8 @@ class InputSink {
  public:
   virtual ~InputSink() = default;
   virtual void onTouch(int id, TouchPhase phase, double stageX, double stageY) = 0;
+  // A mouse moving with no button held (off the stage: it left the window).
+  virtual void onHover(double stageX, double stageY) = 0;
   virtual void onKey(const KeyPress& press) = 0;
   virtual void onActivate() = 0;
   virtual void onDeactivate() = 0;

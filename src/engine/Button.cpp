@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Button.h"
 
+#include "engine/Hover.h"
 #include "engine/Touch.h"
 
 namespace spider::engine {
@@ -9,6 +10,8 @@ Button::Button(TextureRegion up, TextureRegion down) : _up(std::move(up)), _down
   setTouchGroup(true);
   _content = add(std::make_unique<Sprite>());
   _image = _content->add(std::make_unique<Image>(_up));
+  HoverGlow::follow(*this, *_content->add(std::make_unique<HoverGlow>(std::initializer_list<const Image*>{_image})),
+                    [this] { return _enabled; });
   addEventListener(events::TOUCH, [this](Event& e) { onTouch(e); }, this);
 }
 

@@ -231,6 +231,11 @@ void Engine::onTouch(int id, TouchPhase phase, double x, double y) {
   _stage->processTouch(id, phase, x, y);
 }
 
+void Engine::onHover(double x, double y) {
+  if (!_running) return;
+  _stage->processHover(x, y);
+}
+
 void Engine::onKey(const KeyPress& press) {
   if (!_running) return;
   _stage->processKey(press);

@@ -88,6 +88,7 @@ class Engine : public InputSink {
 
   // InputSink: what the backend reports.
   void onTouch(int id, TouchPhase phase, double stageX, double stageY) override;
+  void onHover(double stageX, double stageY) override;
   void onKey(const KeyPress& press) override;
   void onActivate() override;
   void onDeactivate() override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Stage.h"
 
+#include "engine/Hover.h"
+
 #include <algorithm>
 
 namespace spider::engine {
@@ -71,6 +73,27 @@ void Stage::processTouch(int id, TouchPhase phase, double x, double y) {
   _dirty = true;
   TouchEvent e(t);
   active.target->dispatchEvent(e);
+}
+
+void Stage::processHover(double x, double y) {
+  const bool onStage = x >= 0 && y >= 0 && x < _width && y < _height;
+  DisplayObject* target = onStage && touchable() ? hitTest({x, y}) : nullptr;
+  if (target == this) target = nullptr;
+  if (target == _hovered && !_hoveredAlive.expired()) return;
+  DisplayObject* left = _hoveredAlive.expired() ? nullptr : _hovered;
+  _hovered = target;
+  _hoveredAlive = target ? target->lifeToken() : std::weak_ptr<void>();
+  if (left == target) return;
+  if (left) {
+    HoverEvent out(false);
+    left->dispatchEvent(out);
+  }
+  // The object left may have taken the new one with it.
+  if (target && !_hoveredAlive.expired()) {
+    HoverEvent over(true);
+    target->dispatchEvent(over);
+  }
+  _dirty = true;
 }
 
 void Stage::processKey(const KeyPress& press) {

@@ -31,6 +31,9 @@ class Stage : public Container {
   // Input from the backend. Touches are ignored while the stage is untouchable.
   void processTouch(int id, TouchPhase phase, double x, double y);
   void processKey(const KeyPress& press);
+  // The pointer over this stage point with no button held (any point off the stage: it
+  // left the window). The object it leaves and the one it comes onto hear "hover".
+  void processHover(double x, double y);
   // The object a touch at this stage point would go to (null for the bare stage).
   DisplayObject* hitTestStage(Point p);
 
@@ -68,6 +71,8 @@ class Stage : public Container {
   bool _dirty = true;
   std::vector<Observer> _observers;
   std::map<int, ActiveTouch> _touches;
+  DisplayObject* _hovered = nullptr;
+  std::weak_ptr<void> _hoveredAlive;
 };
 
 }  // namespace spider::engine

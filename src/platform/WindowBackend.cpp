@@ -143,8 +143,12 @@ void WindowBackend::pollEvents(engine::InputSink& sink) {
         sink.onTouch(0, engine::TouchPhase::Began, e.button.x, e.button.y);
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !i.mouseDown) break;
-        sink.onTouch(0, engine::TouchPhase::Moved, e.motion.x, e.motion.y);
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (i.mouseDown) {
+          sink.onTouch(0, engine::TouchPhase::Moved, e.motion.x, e.motion.y);
+        } else {
+          sink.onHover(e.motion.x, e.motion.y);
+        }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !i.mouseDown) break;
@@ -187,6 +191,7 @@ void WindowBackend::pollEvents(engine::InputSink& sink) {
             break;
           }
           case SDL_WINDOWEVENT_EXPOSED: sink.onExposed(); break;
+          case SDL_WINDOWEVENT_LEAVE: sink.onHover(-1, -1); break;
           default: break;
         }
         break;

@@ -2,12 +2,17 @@
 // Press, drift and release handling of the composite button.
 #include "shell/CompositeButton.h"
 
+#include "engine/Hover.h"
+
 namespace spider::shell {
 
 CompositeButton::CompositeButton(engine::TextureRegion background, engine::TextureRegion foreground) {
   _content = add(std::make_unique<engine::Sprite>());
   _background = _content->add(std::make_unique<engine::Image>(std::move(background)));
   _foreground = _content->add(std::make_unique<engine::Image>(std::move(foreground)));
+  engine::HoverGlow::follow(*this, *_content->add(std::make_unique<engine::HoverGlow>(
+                                       std::initializer_list<const engine::Image*>{_background, _foreground})),
+                            [this] { return _enabled; });
   // The whole button answers a touch, whichever image is under the finger.
   setTouchGroup(true);
   addEventListener(engine::events::TOUCH, [this](engine::Event& e) { onTouch(e); }, this);

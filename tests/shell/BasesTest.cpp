@@ -4,6 +4,8 @@
 // standard popup and menu layouts.
 #include <gtest/gtest.h>
 
+#include "engine/Hover.h"
+
 #include "base/Trace.h"
 #include "shell/BaseMediator.h"
 #include "shell/ProgressBar.h"
@@ -67,6 +69,21 @@ TEST(CompositeButtonTest, ADriftOf49TriggersAnd51DoesNot) {
     EXPECT_EQ(triggered, c.triggers ? 1 : 0) << "drift " << c.drift;
     EXPECT_FALSE(button->isDown());
   }
+}
+
+TEST(CompositeButtonTest, GlowsWhileTheMouseIsOverIt) {
+  ShellFixture f;
+  Screen view(f.views);
+  auto* button = f.root->add(view.compositeButton("fg", "bg"));  // 64 x 64 stand-ins
+  button->setPosition(100, 100);
+  engine::DisplayObject* glow = button->findByName(engine::HoverGlow::NAME);
+  ASSERT_NE(glow, nullptr);
+  EXPECT_FALSE(glow->visible());
+  f.engine.onHover(130, 130);
+  EXPECT_TRUE(glow->visible());
+  EXPECT_NEAR(button->getBounds(nullptr).width, 64, 1e-6) << "the same outline";
+  f.engine.onHover(300, 300);
+  EXPECT_FALSE(glow->visible());
 }
 
 TEST(CompositeButtonTest, DisabledShowsDimAndIgnoresTouches) {
