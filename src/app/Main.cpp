@@ -140,11 +140,12 @@ void Main::afterBundle(bool loaded) {
   step("bundle");
   // Textures at the content scale: kept at the draw scale instead they would be sharper
   // and cheaper to draw, but loading the 2x set and resizing it costs the start about
-  // 2.7 times as long and a third more memory.
-  _assets = std::make_unique<shell::GameAssets>(_engine, _options.assetRoot, _engine.contentScale());
+  // 2.7 times as long and a third more memory. Big stages take the 2x set as it is.
+  const double W = _engine.stage().stageWidth(), H = _engine.stage().stageHeight();
+  _assets = std::make_unique<shell::GameAssets>(
+      _engine, _options.assetRoot, shell::GameAssets::artScaleFor(_engine.contentScale(), ViewContext::drawScaleFor(W, H)));
   // The cards, which move and are drawn most, are kept at the scale the table draws them:
   // copied texel for pixel, and redrawn parts of them meet the rest exactly.
-  const double W = _engine.stage().stageWidth(), H = _engine.stage().stageHeight();
   table::GameTableView::keepCardsAtTheirScale(_assets->assetManager(), _engine.contentScale(), W, H,
                                               ViewContext::drawScaleFor(W, H));
   _assets->keepCaptionsOf(_language);

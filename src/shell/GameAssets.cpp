@@ -2,6 +2,8 @@
 // The asset holder.
 #include "shell/GameAssets.h"
 
+#include <algorithm>
+
 namespace spider::shell {
 
 namespace {
@@ -13,6 +15,11 @@ GameAssets::GameAssets(engine::Engine& engine, const std::string& root, double s
     : _assetManager(std::make_unique<engine::AssetManager>(engine, root, scaleFactor)), _useMipmaps(useMipmaps) {
   _assetManager->enqueue("sounds");
   _assetManager->enqueue("textures");
+}
+
+double GameAssets::artScaleFor(double contentScale, double drawScale) {
+  constexpr double SOFT = 1.5, DOUBLE = 2;
+  return contentScale * drawScale >= SOFT ? std::max(contentScale, DOUBLE) : contentScale;
 }
 
 bool GameAssets::isCaptionAtlasOfAnotherLanguage(const std::string& stem, const std::string& language) {

@@ -18,6 +18,11 @@ class GameAssets {
   // for callers that name it.
   GameAssets(engine::Engine& engine, const std::string& root, double scaleFactor = 1, bool useMipmaps = true);
 
+  // The scale factor to keep the art at: the content scale, but the 2x set where the views
+  // draw the 1x art one and a half times its size or larger (a 1920x1080 stage), which
+  // stretched it soft.
+  static double artScaleFor(double contentScale, double drawScale);
+
   engine::AssetManager& assetManager() { return *_assetManager; }
   // Loads the localised captions of this language and of English, the fallback of a
   // missing caption, only (the art writes one atlas of captions per language,

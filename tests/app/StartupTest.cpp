@@ -35,7 +35,8 @@ using shell::SpiderScreens;
 using shell::ViewContext;
 
 struct GameRun {
-  explicit GameRun(MainOptions options, double contentScale = 1) : backend(1280, 800, contentScale), engine(backend) {
+  explicit GameRun(MainOptions options, double contentScale = 1, int width = 1280, int height = 800)
+      : backend(width, height, contentScale), engine(backend) {
     native::DesktopEnvironment env;
     env.post = [this](native::Task t) { engine.juggler().delayedCall(0, std::move(t)); };
     main = std::make_unique<Main>(engine, std::move(options), native::makeDesktopServices(env));
@@ -195,6 +196,27 @@ TEST(StartupTest, TwiceTheContentScaleTakesTheDoubleArt) {
   run.untilMainMenu();
   ASSERT_TRUE(run.main->mainMenuShown());
   EXPECT_EQ(run.main->viewContext()->assets()->textureScale(), 2);
+}
+
+// A 1920x1080 stage draws the 1x art nearly twice its size: the 2x set is sharper there.
+TEST(StartupTest, ABigStageTakesTheDoubleArt) {
+  MainOptions o = options(SPIDER_TEST_ASSET_DIR, "");
+  o.width = 1920, o.height = 1080;
+  GameRun run(std::move(o), 1, 1920, 1080);
+  run.main->start();
+  run.untilMainMenu();
+  ASSERT_TRUE(run.main->mainMenuShown());
+  EXPECT_EQ(run.main->viewContext()->assets()->textureScale(), 2);
+  const engine::TextureRegion logo = run.main->viewContext()->assets()->getTexture("main_tarvenko_logo");
+  EXPECT_NEAR(logo.frame.width, 2 * logo.width(), 1) << "two texels a unit";
+}
+
+TEST(GameAssetsTest, TheDoubleArtFromOneAndAHalfTimesTheDrawnSize) {
+  struct Case {
+    double content, draw, art;
+  } cases[] = {{1, 1, 1}, {1, 1.31, 1}, {1, 1.49, 1}, {1, 1.5, 2}, {1, 1.91, 2}, {2, 1, 2}, {2, 1.9, 2}, {3, 1, 3}};
+  for (const Case& c : cases)
+    EXPECT_EQ(GameAssets::artScaleFor(c.content, c.draw), c.art) << c.content << " x " << c.draw;
 }
 
 // The cards are kept at the scale the table draws them, the rest of the art at the content
