@@ -33,8 +33,9 @@ std::unique_ptr<engine::TextField> BasePopupView::text(double width, double heig
   return field;
 }
 
-std::unique_ptr<engine::Button> BasePopupView::textButton(const std::string& label) {
-  auto button = simpleButton("popup_btn_bkg");
+std::unique_ptr<engine::Button> BasePopupView::textButton(const std::string& label, const char* background) {
+  // Art without the plain button shows the green one rather than the stand-in.
+  auto button = simpleButton(context().hasTexture(background) ? background : BUTTON_BACKGROUND);
   engine::Engine& e = context().engine();
   engine::TextFormat format;
   format.font = POPUP_FONT;
@@ -50,6 +51,11 @@ std::unique_ptr<engine::Button> BasePopupView::textButton(const std::string& lab
 
 void BasePopupView::createAlertPopup(const std::string& title, const std::string& message,
                                      const std::string& cancelText) {
+  buildAlert(title, message, cancelText, BUTTON_BACKGROUND);
+}
+
+void BasePopupView::buildAlert(const std::string& title, const std::string& message, const std::string& cancelText,
+                               const char* cancelBackground) {
   double W = stageWidth(), H = stageHeight(), s = drawScale();
   _background = _popupContainer->add(std::make_unique<engine::Image>(gameTexture("popup_bkg")));
   _background->setName("popup_bkg");
@@ -67,7 +73,7 @@ void BasePopupView::createAlertPopup(const std::string& title, const std::string
   messageField->setPosition(0.03 * W, 0.14 * H);
   _popupContainer->add(std::move(messageField));
 
-  auto cancel = textButton(cancelText);
+  auto cancel = textButton(cancelText, cancelBackground);
   cancel->setName("btnCancel");
   cancel->setPosition((_background->width() - cancel->width()) / 2, 0.4 * H);
   _cancelButton = _popupContainer->add(std::move(cancel));
@@ -77,9 +83,9 @@ void BasePopupView::createAlertPopup(const std::string& title, const std::string
 
 void BasePopupView::createQuestionPopup(const std::string& title, const std::string& message,
                                         const std::string& affirmativeText, const std::string& cancelText) {
-  createAlertPopup(title, message, cancelText);
+  buildAlert(title, message, cancelText, PLAIN_BUTTON_BACKGROUND);
   double H = stageHeight();
-  auto yes = textButton(affirmativeText);
+  auto yes = textButton(affirmativeText, BUTTON_BACKGROUND);
   yes->setName("btnYes");
   _affirmativeButton = _popupContainer->add(std::move(yes));
   double containerWidth = _background->width();

@@ -14,6 +14,9 @@ namespace spider::shell {
 class BasePopupView : public BaseView {
  public:
   static constexpr double OVERLAY_ALPHA = 0.5;
+  // The confirming button stands out; the other one of a question is plain.
+  static constexpr const char* BUTTON_BACKGROUND = "popup_btn_bkg";
+  static constexpr const char* PLAIN_BUTTON_BACKGROUND = "popup_btn_cancel_bkg";
 
   explicit BasePopupView(ViewContext& context);
 
@@ -33,7 +36,9 @@ class BasePopupView : public BaseView {
  private:
   std::unique_ptr<engine::TextField> text(double width, double height, const std::string& content, double size,
                                           bool bold);
-  std::unique_ptr<engine::Button> textButton(const std::string& label);
+  std::unique_ptr<engine::Button> textButton(const std::string& label, const char* background);
+  void buildAlert(const std::string& title, const std::string& message, const std::string& cancelText,
+                  const char* cancelBackground);
 
   engine::Quad* _overlay;
   engine::Sprite* _popupContainer;

@@ -86,6 +86,11 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
     f.navigator.openPopup(type);
     f.settle();
     expectTextsFit(*f.navigation->currentPopup(), lang + " popup " + std::to_string(type));
+    // The answer that confirms stands out from the other.
+    shell::BasePopupView& popup = *f.navigation->currentPopup();
+    ASSERT_NE(popup.affirmativeButton(), nullptr);
+    EXPECT_EQ(popup.affirmativeButton()->upImage()->texture().name, shell::BasePopupView::BUTTON_BACKGROUND);
+    EXPECT_EQ(popup.cancelButton()->upImage()->texture().name, shell::BasePopupView::PLAIN_BUTTON_BACKGROUND);
     if (type == 1 || type == 4) shoot(f, "popup_" + std::to_string(type) + "_" + lang);
     f.navigator.closeAllPopups();
     f.settle();

@@ -115,7 +115,7 @@ std::vector<std::string> screenNames() {
         "endgame_clock", "endgame_btnShare_bkg", "endgame_btnMenu", "endgame_btnPlayAgain_bkg",
         "statistics_bkg", "statistics_btnHome", "statistics_btnClearStats_bkg",
         "statistics_content_bkg", "statistics_content_type_01", "statistics_content_type_02",
-        "statistics_content_type_03", "popup_bkg", "popup_btn_bkg", "options_bkg",
+        "statistics_content_type_03", "popup_bkg", "popup_btn_bkg", "popup_btn_cancel_bkg", "options_bkg",
         "options_btnClose", "options_div", "options_btnSound_on", "options_btnSound_off",
         "options_btnGameType_bkg_on", "options_btnGameType_img1", "options_btnGameType_img2",
         "options_btnGameType_img3", "options_btnSpeed_bkg_on", "options_btnCardBkg_bkg_on",
@@ -237,6 +237,17 @@ TEST_F(GeneratedArt, CardsShareTheTableCardSizeAndHaveOpaqueFaces) {
         EXPECT_EQ(alphaAt(img, r.x + r.w / 2, r.y + 3), 255u) << name << " top edge";
         // Rounded corners: the very corner pixel is clear.
         EXPECT_LT(alphaAt(img, r.x, r.y), 64u) << name << " corner";
+    }
+}
+
+// What lies under a popup or a menu must not show through its text.
+TEST_F(GeneratedArt, PopupBodiesAreOpaque) {
+    for (Scale* scale : {one, two}) {
+        const Region& r = scale->regions.at("popup_bkg");
+        const int k = scale == one ? 1 : 2;
+        for (int y = 30 * k; y < r.h - 30 * k; y += 7 * k)
+            for (int x = 30 * k; x < r.w - 30 * k; x += 11 * k)
+                ASSERT_EQ(alphaAt(scale->images.at(r.atlas), r.x + x, r.y + y), 255u) << k << "x at " << x << "," << y;
     }
 }
 

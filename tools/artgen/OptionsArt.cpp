@@ -143,7 +143,8 @@ std::vector<Sprite> optionsSprites() {
 std::vector<Sprite> popupSprites() {
     return {
         sprite("popup_bkg", 576, 384, [](cairo_t* cr) {
-            darkPanel(cr, 0, 0, 576, 384, 22, 0.96);
+            // Opaque: the screen under a question must not show through its text.
+            darkPanel(cr, 0, 0, 576, 384, 22, 1);
             roundedRect(cr, 8, 8, 560, 368, 16);
             setColor(cr, GOLD, 0.35);
             cairo_set_line_width(cr, 1);
@@ -152,6 +153,8 @@ std::vector<Sprite> popupSprites() {
         // As wide as two fit side by side in the popup (0.97 of 576 with a small gap), for
         // captions such as "Nouvelle partie" in a 32-point face.
         sprite("popup_btn_bkg", 264, 64, [](cairo_t* cr) { glossyButton(cr, 0, 0, 264, 64, 16, hex(0x3C9A4E)); }),
+        // The other answer of a question, plain beside the green one that confirms.
+        sprite("popup_btn_cancel_bkg", 264, 64, [](cairo_t* cr) { glossyButton(cr, 0, 0, 264, 64, 16, hex(0x5E6B7B)); }),
     };
 }
 
