@@ -2,6 +2,7 @@
 #include "engine/Scale9Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Image.h"
 
@@ -33,8 +34,14 @@ void Scale9Image::render(RenderContext& ctx, const Matrix& m, double alpha) {
   const double fixedH = sy[1] + (rh - sy[2]);
   const double kx = fixedW > _w && fixedW > 0 ? _w / fixedW : 1;
   const double ky = fixedH > _h && fixedH > 0 ? _h / fixedH : 1;
-  const double dx[4] = {0, sx[1] * kx, _w - (rw - sx[2]) * kx, _w};
-  const double dy[4] = {0, sy[1] * ky, _h - (rh - sy[2]) * ky, _h};
+  double dx[4] = {0, sx[1] * kx, _w - (rw - sx[2]) * kx, _w};
+  double dy[4] = {0, sy[1] * ky, _h - (rh - sy[2]) * ky, _h};
+  // The slices meet on whole output pixels: drawn apart, each rounded its own way, they
+  // left one-pixel lines of whatever lay beneath between them.
+  if (m.isAxisAligned() && m.a != 0 && m.d != 0) {
+    for (double& x : dx) x = (std::round(m.a * x + m.tx) - m.tx) / m.a;
+    for (double& y : dy) y = (std::round(m.d * y + m.ty) - m.ty) / m.d;
+  }
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
       const Rect src{_region.frame.x + sx[c] * s, _region.frame.y + sy[r] * s, (sx[c + 1] - sx[c]) * s,

@@ -2,6 +2,8 @@
 // Menu overlay, background and close button.
 #include "shell/BaseMenuView.h"
 
+#include <cmath>
+
 #include "shell/Events.h"
 
 namespace spider::shell {
@@ -15,7 +17,7 @@ BaseMenuView::BaseMenuView(ViewContext& context) : BaseView(context) {
   _menuContainer->setName("menuContainer");
 
   _background = _menuContainer->add(scale9Image("options_bkg", {32, 32, 52, 590}));
-  _background->setSize(0.9 * W, 0.98 * H);
+  _background->setSize(std::round(WIDTH * W), std::round(HEIGHT * H));
   double containerWidth = _background->width(), containerHeight = _background->height();
 
   _closeButton = _menuContainer->add(simpleButton("options_btnClose"));
@@ -26,7 +28,9 @@ BaseMenuView::BaseMenuView(ViewContext& context) : BaseView(context) {
     this->context().engine().bus().dispatchEvent(close);
   });
 
-  _menuContainer->setPosition(0.05 * W, H - containerHeight);
+  // Whole pixels, and as far from the bottom as from the top: on the bottom edge the
+  // panel looked cut off.
+  _menuContainer->setPosition(std::round((1 - WIDTH) / 2 * W), std::round((H - containerHeight) / 2));
 }
 
 }  // namespace spider::shell

@@ -12,6 +12,9 @@ namespace spider::shell {
 class BaseMenuView : public BaseView {
  public:
   static constexpr double OVERLAY_ALPHA = 0.5;
+  // The panel's size, in stage widths and heights.
+  static constexpr double WIDTH = 0.9;
+  static constexpr double HEIGHT = 0.96;
 
   explicit BaseMenuView(ViewContext& context);
 

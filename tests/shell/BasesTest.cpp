@@ -193,11 +193,13 @@ TEST(BasePopupViewTest, QuestionLayoutPutsTheAffirmativeButtonLeft) {
   EXPECT_NEAR(box.width, 0.6 * 960, 1);
 }
 
-TEST(BaseMenuViewTest, CloseButtonAsksTheBusAndTheContainerSitsOnTheBottom) {
+TEST(BaseMenuViewTest, CloseButtonAsksTheBusAndTheContainerSitsInTheMiddle) {
   ShellFixture f;
   HelpMenu menu(f.views);
-  EXPECT_NEAR(menu.menuContainer()->x(), 0.05 * 960, 1e-9);
-  EXPECT_NEAR(menu.menuContainer()->y() + menu.menuBackground()->height(), 640, 1e-9);
+  EXPECT_NEAR(menu.menuContainer()->x(), 48, 1e-9);
+  EXPECT_NEAR(menu.menuBackground()->width(), 864, 1e-9);
+  EXPECT_NEAR(menu.menuBackground()->height(), 614, 1e-9) << "0.96 of the height, whole pixels";
+  EXPECT_NEAR(menu.menuContainer()->y(), 13, 1e-9) << "as far from the top as from the bottom";
   int closes = 0;
   f.engine.bus().addEventListener(MenuEvent::CLOSE_MENU, [&](engine::Event&) { ++closes; });
   f.root->add(std::make_unique<HelpMenu>(f.views));
