@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "base/StartupTrace.h"
 #include "base/Trace.h"
 #include "game/GameState.h"
 #include "locale/LocaleManager.h"
@@ -76,6 +77,7 @@ Main::~Main() {
 void Main::step(const std::string& name) {
   _steps.push_back(name);
   trace("start-up: " + name);
+  StartupTrace::step(name);
 }
 
 void Main::start() {
@@ -103,6 +105,7 @@ void Main::showSplash() {
   std::string error;
   std::shared_ptr<engine::Texture> texture;
   if (_engine.backend().decodeImage(path, pixels, error)) {
+    StartupTrace::step("splash decoded");
     // Shown at start and under the loading bar only: let go once idle, made again if shown.
     texture = _engine.graphics().createPagedTexture(RootScene::turnQuarterBack(pixels), scale,
                                                [this, path](engine::Bitmap& out) {
@@ -226,6 +229,7 @@ void Main::wire() {
   _root->dispatchEvent(toMenu);
   _mainMenuShown = _navigation && !_navigation->currentViews().empty();
   step("main menu");
+  StartupTrace::endAfterNextFrame();
   startPush();
 }
 

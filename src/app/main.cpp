@@ -14,6 +14,7 @@
 #include "app/Demo.h"
 #include "app/GameEntry.h"
 #include "app/MemoryReport.h"
+#include "base/StartupTrace.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "platform/HeadlessBackend.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const app::AppOptions& o = parsed.options;
+  if (o.traceStartup) StartupTrace::enable();
   if (o.help) {
     std::fputs(app::usage().c_str(), stdout);
     return 0;
@@ -132,6 +134,7 @@ int main(int argc, char** argv) {
     }
   }
   engine::Engine engine(*backend);
+  StartupTrace::step("engine made");
 
   std::unique_ptr<platform::HeadlessHost> headlessHost;
   std::unique_ptr<platform::WindowHost> windowHost;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "base/StartupTrace.h"
 #include "base/Trace.h"
 #include "engine/Atlas.h"
 #include "engine/Engine.h"
@@ -140,6 +141,7 @@ bool AssetManager::step() {
     if (sound || ++textures >= TEXTURE_JOBS_PER_FRAME) break;
   }
   const bool finished = _done >= _jobs.size();
+  if (StartupTrace::on()) StartupTrace::step("loaded " + std::to_string(_done) + " of " + std::to_string(_jobs.size()));
   const double ratio = _jobs.empty() ? 1.0 : static_cast<double>(_done) / static_cast<double>(_jobs.size());
   if (finished) {
     _jobs.clear();

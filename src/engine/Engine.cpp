@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/StartupTrace.h"
 #include "base/Trace.h"
 
 namespace spider::engine {
@@ -76,6 +77,13 @@ void Engine::advanceFrame(double seconds) {
     _stage->dispatchEventWith(events::ENTER_FRAME);
     if (_stage->needsRedraw()) renderFrame(false);
   }
+}
+
+void Engine::passIdleTime(double seconds) {
+  if (seconds <= 0) return;
+  _time += seconds;
+  _timers.advanceTime(seconds);
+  if (_running) _juggler.advanceTime(seconds);
 }
 
 void Engine::renderNow() { renderFrame(true); }
@@ -222,6 +230,7 @@ void Engine::paintFrame(bool full) {
   _drawnColor = _stage->color();
   _forceFull = false;
   ++_framesDrawn;
+  StartupTrace::frameDrawn(_framesDrawn, _lastRedrawn);
 }
 
 void Engine::onTouch(int id, TouchPhase phase, double x, double y) {

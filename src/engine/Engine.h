@@ -58,6 +58,9 @@ class Engine : public InputSink {
   // One frame of `seconds`: input, timers, juggler, file completions, frame tasks,
   // "enterFrame", then a draw if anything changed.
   void advanceFrame(double seconds);
+  // Moves the clocks over time the loop slept with nothing to animate: due timers run,
+  // nothing is polled or drawn.
+  void passIdleTime(double seconds);
   // Draws the whole frame now, changed or not (screenshots).
   void renderNow();
   // Redraws only the areas whose draws changed since the last frame, when the renderer

@@ -9,6 +9,7 @@
 namespace spider::platform {
 namespace {
 constexpr double MAX_FRAME = 0.1;  // a stalled window must not make tweens jump
+constexpr double SCRIPT_POLL_SECONDS = 0.005;
 }
 
 void runHeadless(engine::Engine& engine, HeadlessBackend& backend, double seconds) {
@@ -23,9 +24,18 @@ void runWindow(engine::Engine& engine, double seconds, int readyFd) {
   engine::Backend& b = engine.backend();
   const double start = b.now();
   double last = start;
+  double idleSleep = 0;  // how long the loop last slept with nothing animating
   for (;;) {
     const double now = b.now();
-    engine.advanceFrame(std::min(MAX_FRAME, now - last));
+    double elapsed = now - last;
+    // Time slept while idle only moves the timers (nothing animates then, and a tween
+    // that input starts now must start from its beginning); the rest is the frame's.
+    if (idleSleep > 0) {
+      const double idle = std::min(elapsed, idleSleep);
+      engine.passIdleTime(idle);
+      elapsed -= idle;
+    }
+    engine.advanceFrame(std::min(MAX_FRAME, elapsed));
     last = now;
     if (engine.quitRequested()) return;
     if (seconds >= 0 && b.now() - start >= seconds) return;
@@ -34,10 +44,13 @@ void runWindow(engine::Engine& engine, double seconds, int readyFd) {
       if (::poll(&p, 1, 0) > 0) return;
     }
     // Busy: wait for the next 60 Hz frame. Idle: sleep until input or the next timer
-    // (the backend wakes early on input and never sleeps long at a time).
+    // (the backend wakes early on input). A script's input is not a window event, so
+    // while one is awaited the loop looks at it every few milliseconds.
     const double idle = engine.idleFor();
     double sleep = idle == 0 ? last + FRAME_SECONDS - b.now() : idle;
     if (seconds >= 0) sleep = std::min(sleep, start + seconds - b.now());
+    if (readyFd >= 0) sleep = std::min(sleep, SCRIPT_POLL_SECONDS);
+    idleSleep = idle > 0 ? std::max(0.0, sleep) : 0;
     if (sleep > 0) b.waitForEvents(sleep);
   }
 }
