@@ -45,8 +45,17 @@ double processStart() {
   return monotonicNow() - (bootNow() - started);
 }
 
+// The process's own CPU time beside the wall clock: on a busy machine the wall clock
+// says more about the other programs.
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return (double(t.tv_sec) + double(t.tv_nsec) * 1e-9) * 1000;
+}
+
 void line(std::string_view name) {
-  std::fprintf(stderr, "start-up %7.1f ms: %.*s\n", StartupTrace::sinceExecMs(), int(name.size()), name.data());
+  std::fprintf(stderr, "start-up %7.1f ms (cpu %6.1f ms): %.*s\n", StartupTrace::sinceExecMs(), cpuMs(),
+               int(name.size()), name.data());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // `--trace-startup`: one line a start-up step on stderr with the milliseconds since the
-// process was started ("start-up 41.2 ms: splash decoded"). Off by default; it turns
-// itself off after the frame that first shows the main menu.
+// process was started and the CPU time it has used ("start-up 41.2 ms (cpu 30.1 ms):
+// splash decoded"). Off by default; it turns itself off after the frame that first shows
+// the main menu.
 #pragma once
 
 #include <string_view>

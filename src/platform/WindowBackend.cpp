@@ -90,7 +90,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
   i.fonts = std::make_unique<SdlFonts>();
   StartupTrace::step("fonts started");
   i.audio = std::make_unique<SdlAudio>(muted);
-  StartupTrace::step("audio opened");
+  StartupTrace::step("audio device opening on its own thread");
   return b;
 }
 
