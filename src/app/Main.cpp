@@ -2,6 +2,7 @@
 // The start-up sequence from the splash to the first navigation.
 #include "app/Main.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "base/StartupTrace.h"
@@ -13,6 +14,7 @@
 #include "persistence/SaveGameManager.h"
 #include "persistence/StoreDatabase.h"
 #include "app/DataDirectory.h"
+#include "app/SplashPicture.h"
 #include "app/Wiring.h"
 #include "table/GameTableView.h"
 
@@ -98,23 +100,26 @@ void Main::start() {
 }
 
 void Main::showSplash() {
-  // The splash is read directly, before the asset manager exists, so the first frame shows it.
-  int scale = DeviceInfo::artScaleFor(_engine.contentScale());
-  std::string path = _options.assetRoot + "/splash/" + std::to_string(scale) + "x/splash.png";
+  // The splash is read directly, before the asset manager exists, so the first frame shows
+  // it; kept at the pixels it covers, every loading frame copies it.
+  const double s = _engine.contentScale();
+  const double W = _engine.stage().stageWidth(), H = _engine.stage().stageHeight();
+  const std::string path = SplashPicture::pathFor(_options.assetRoot, DeviceInfo::artScaleFor(s));
+  const int pw = static_cast<int>(std::lround(W * s)), ph = static_cast<int>(std::lround(H * s));
   engine::Bitmap pixels;
   std::string error;
+  std::shared_ptr<SplashPicture> early = std::move(_options.splash);
+  const bool made = early && early->isFor(path, pw, ph) ? early->take(pixels, error)
+                                                        : SplashPicture::make(path, pw, ph, pixels, error);
+  early.reset();
   std::shared_ptr<engine::Texture> texture;
-  if (_engine.backend().decodeImage(path, pixels, error)) {
+  if (made) {
     StartupTrace::step("splash decoded");
     // Shown at start and under the loading bar only: let go once idle, made again if shown.
-    texture = _engine.graphics().createPagedTexture(RootScene::turnQuarterBack(pixels), scale,
-                                               [this, path](engine::Bitmap& out) {
-                                                 engine::Bitmap portrait;
-                                                 std::string e;
-                                                 if (!_engine.backend().decodeImage(path, portrait, e)) return false;
-                                                 out = RootScene::turnQuarterBack(portrait);
-                                                 return true;
-                                               });
+    texture = _engine.graphics().createPagedTexture(pixels, pixels.width / W, [path, pw, ph](engine::Bitmap& out) {
+      std::string e;
+      return SplashPicture::make(path, pw, ph, out, e);
+    });
   } else {
     trace("start-up: no splash picture (" + error + "); starting on black");
   }

@@ -14,6 +14,7 @@
 #include "app/Demo.h"
 #include "app/GameEntry.h"
 #include "app/MemoryReport.h"
+#include "app/SplashPicture.h"
 #include "base/StartupTrace.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
@@ -116,6 +117,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The start-up picture is decoded while the window opens (at one pixel a unit, which
+  // the window nearly always has; another size is made again once known).
+  std::shared_ptr<app::SplashPicture> splash;
+  if (!o.demo) splash = std::make_shared<app::SplashPicture>(app::SplashPicture::pathFor(o.assetsDir, 1), o.width, o.height);
+
   std::unique_ptr<engine::Backend> backend;
   platform::HeadlessBackend* headless = nullptr;
   if (o.headless) {
@@ -164,7 +170,7 @@ int main(int argc, char** argv) {
     automation = std::make_unique<engine::Automation>(engine, *host, std::cout);
   }
 
-  app::AppContext context{engine, automation.get(), o.assetsDir, {}};
+  app::AppContext context{engine, automation.get(), o.assetsDir, {}, std::move(splash)};
   context.run = [&]() -> int {
     if (automation) {
       if (headless) return automation->run(*script);
