@@ -133,6 +133,8 @@ class Backend {
   virtual void pollEvents(InputSink& sink) = 0;
   // Sleeps until input arrives or `seconds` pass (headless: returns at once).
   virtual void waitForEvents(double seconds) = 0;
+  // Ends a waitForEvents early; the one call any thread may make.
+  virtual void wake() {}
 
   virtual bool decodeImage(const std::string& path, Bitmap& out, std::string& error) = 0;
   // Decodes and resizes by `factor` (0.5 halves); backends may stream to save memory.

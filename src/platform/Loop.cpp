@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Loop.h"
 
-#include <poll.h>
-
 #include <algorithm>
 #include <cmath>
 
 namespace spider::platform {
 namespace {
 constexpr double MAX_FRAME = 0.1;  // a stalled window must not make tweens jump
-constexpr double SCRIPT_POLL_SECONDS = 0.005;
 }
 
 void runHeadless(engine::Engine& engine, HeadlessBackend& backend, double seconds) {
@@ -20,7 +17,7 @@ void runHeadless(engine::Engine& engine, HeadlessBackend& backend, double second
   }
 }
 
-void runWindow(engine::Engine& engine, double seconds, int readyFd) {
+void runWindow(engine::Engine& engine, double seconds, const std::function<bool()>& ready) {
   engine::Backend& b = engine.backend();
   const double start = b.now();
   double last = start;
@@ -39,17 +36,12 @@ void runWindow(engine::Engine& engine, double seconds, int readyFd) {
     last = now;
     if (engine.quitRequested()) return;
     if (seconds >= 0 && b.now() - start >= seconds) return;
-    if (readyFd >= 0) {
-      pollfd p{readyFd, POLLIN, 0};
-      if (::poll(&p, 1, 0) > 0) return;
-    }
+    if (ready && ready()) return;
     // Busy: wait for the next 60 Hz frame. Idle: sleep until input or the next timer
-    // (the backend wakes early on input). A script's input is not a window event, so
-    // while one is awaited the loop looks at it every few milliseconds.
+    // (the backend wakes early on input, and on a wake() from another thread).
     const double idle = engine.idleFor();
     double sleep = idle == 0 ? last + FRAME_SECONDS - b.now() : idle;
     if (seconds >= 0) sleep = std::min(sleep, start + seconds - b.now());
-    if (readyFd >= 0) sleep = std::min(sleep, SCRIPT_POLL_SECONDS);
     idleSleep = idle > 0 ? std::max(0.0, sleep) : 0;
     if (sleep > 0) b.waitForEvents(sleep);
   }

@@ -198,6 +198,12 @@ void WindowBackend::waitForEvents(double seconds) {
   }
 }
 
+void WindowBackend::wake() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;  // nothing handles it: it only ends the wait
+  SDL_PushEvent(&e);
+}
+
 bool WindowBackend::decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) {
   return decodeImageFile(path, out, error);
 }
