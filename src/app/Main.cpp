@@ -2,7 +2,6 @@
 // The start-up sequence from the splash to the first navigation.
 #include "app/Main.h"
 
-#include <cmath>
 #include <sstream>
 
 #include "base/StartupTrace.h"
@@ -100,25 +99,21 @@ void Main::start() {
 }
 
 void Main::showSplash() {
-  // The splash is read directly, before the asset manager exists, so the first frame shows
-  // it; kept at the pixels it covers, every loading frame copies it.
-  const double s = _engine.contentScale();
-  const double W = _engine.stage().stageWidth(), H = _engine.stage().stageHeight();
-  const std::string path = SplashPicture::pathFor(_options.assetRoot, DeviceInfo::artScaleFor(s));
-  const int pw = static_cast<int>(std::lround(W * s)), ph = static_cast<int>(std::lround(H * s));
+  // The splash is read directly, before the asset manager exists, so the first frame shows it.
+  const int scale = DeviceInfo::artScaleFor(_engine.contentScale());
+  const std::string path = SplashPicture::pathFor(_options.assetRoot, scale);
   engine::Bitmap pixels;
   std::string error;
   std::shared_ptr<SplashPicture> early = std::move(_options.splash);
-  const bool made = early && early->isFor(path, pw, ph) ? early->take(pixels, error)
-                                                        : SplashPicture::make(path, pw, ph, pixels, error);
+  const bool made = early && early->isFor(path) ? early->take(pixels, error) : SplashPicture::make(path, pixels, error);
   early.reset();
   std::shared_ptr<engine::Texture> texture;
   if (made) {
     StartupTrace::step("splash decoded");
     // Shown at start and under the loading bar only: let go once idle, made again if shown.
-    texture = _engine.graphics().createPagedTexture(pixels, pixels.width / W, [path, pw, ph](engine::Bitmap& out) {
+    texture = _engine.graphics().createPagedTexture(pixels, scale, [path](engine::Bitmap& out) {
       std::string e;
-      return SplashPicture::make(path, pw, ph, out, e);
+      return SplashPicture::make(path, out, e);
     });
   } else {
     trace("start-up: no splash picture (" + error + "); starting on black");

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The start-up picture made ready to show: decoded, turned from its portrait file to the
-// landscape stage and resized to the pixels it covers, so that every frame of the
-// loading screen copies it texel for pixel. The program starts this on a thread of its
-// own before it opens the window, so the first frame does not wait for the decode.
+// The start-up picture made ready to show: decoded and turned from its portrait file to
+// the landscape stage. The program starts this on a thread of its own before it opens
+// the window, so the first frame does not wait for the decode.
 #pragma once
 
 #include <memory>
@@ -17,24 +16,22 @@ class SplashPicture {
  public:
   // The picture file of this art scale under the asset root.
   static std::string pathFor(const std::string& assetRoot, int artScale);
-  // Decodes, turns and resizes to width x height pixels, now. False (with `error`) when
-  // the file cannot be read.
-  static bool make(const std::string& path, int width, int height, engine::Bitmap& out, std::string& error);
+  // Decodes and turns, now. False (with `error`) when the file cannot be read.
+  static bool make(const std::string& path, engine::Bitmap& out, std::string& error);
 
   // Starts make() on a thread of its own.
-  SplashPicture(std::string path, int width, int height);
+  explicit SplashPicture(std::string path);
   ~SplashPicture();
   SplashPicture(const SplashPicture&) = delete;
   SplashPicture& operator=(const SplashPicture&) = delete;
 
-  // Whether this is the picture wanted (the same file and size).
-  bool isFor(const std::string& path, int width, int height) const;
+  // Whether this is the picture wanted.
+  bool isFor(const std::string& path) const;
   // Waits for the thread and hands the picture over, once.
   bool take(engine::Bitmap& out, std::string& error);
 
  private:
   std::string _path;
-  int _width, _height;
   engine::Bitmap _pixels;
   std::string _error;
   bool _ok = false;

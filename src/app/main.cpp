@@ -146,10 +146,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // The start-up picture is decoded while the window opens (at one pixel a unit, which
-  // the window nearly always has; another size is made again once known).
+  // The start-up picture is decoded while the window opens (the one for one pixel a unit,
+  // which the window nearly always has; another is decoded once known).
   std::shared_ptr<app::SplashPicture> splash;
-  if (!o.demo) splash = std::make_shared<app::SplashPicture>(app::SplashPicture::pathFor(o.assetsDir, 1), o.width, o.height);
+  if (!o.demo) splash = std::make_shared<app::SplashPicture>(app::SplashPicture::pathFor(o.assetsDir, 1));
 
   std::unique_ptr<engine::Backend> backend;
   platform::HeadlessBackend* headless = nullptr;

@@ -70,6 +70,10 @@ class Engine : public InputSink {
   double lastRedrawnPixels() const { return _lastRedrawn; }
   // Seconds the engine clock has advanced.
   double time() const { return _time; }
+  // The backend's time at the last frame a real-time loop ran (< 0: none yet), so that a
+  // loop run again after other work (a script's command) counts the time in between.
+  double loopFrameAt() const { return _loopFrameAt; }
+  void setLoopFrameAt(double t) { _loopFrameAt = t; }
   std::uint64_t framesDrawn() const { return _framesDrawn; }
   int lastDrawCalls() const { return _lastDrawCalls; }
   // Seconds the loop may sleep before it has work again (0 = work now).
@@ -131,6 +135,7 @@ class Engine : public InputSink {
   Color _drawnColor = 0;
   double _lastRedrawn = 0;
   double _time = 0;
+  double _loopFrameAt = -1;
   bool _running = true;
   bool _quit = false;
 };

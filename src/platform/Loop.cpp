@@ -20,7 +20,7 @@ void runHeadless(engine::Engine& engine, HeadlessBackend& backend, double second
 void runWindow(engine::Engine& engine, double seconds, const std::function<bool()>& ready) {
   engine::Backend& b = engine.backend();
   const double start = b.now();
-  double last = start;
+  double last = engine.loopFrameAt() >= 0 ? std::min(engine.loopFrameAt(), start) : start;
   double idleSleep = 0;  // how long the loop last slept with nothing animating
   for (;;) {
     const double now = b.now();
@@ -34,6 +34,7 @@ void runWindow(engine::Engine& engine, double seconds, const std::function<bool(
     }
     engine.advanceFrame(std::min(MAX_FRAME, elapsed));
     last = now;
+    engine.setLoopFrameAt(now);
     if (engine.quitRequested()) return;
     if (seconds >= 0 && b.now() - start >= seconds) return;
     if (ready && ready()) return;
