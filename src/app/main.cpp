@@ -55,7 +55,7 @@ class LineReader {
           if (n > 0) state->bytes.append(buf, static_cast<std::size_t>(n));
           if (n <= 0) state->eof = true;
           if (state->gone) return;
-          backend.wake();
+          backend.wakeFromAnyThread();
         }
         if (n <= 0) return;
       }

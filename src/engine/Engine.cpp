@@ -14,7 +14,8 @@ Engine::Engine(Backend& backend)
     : _backend(backend),
       _graphics(std::make_unique<GraphicsContext>(backend.renderer())),
       _text(std::make_unique<TextSystem>(backend.fonts())),
-      _audio(std::make_unique<Audio>(backend.audio())) {
+      _audio(std::make_unique<Audio>(backend.audio())),
+      _posted([&backend] { backend.wakeFromAnyThread(); }) {
   const Size s = backend.stageSize();
   _stage = std::make_unique<Stage>(s.width, s.height);
 }
@@ -39,7 +40,7 @@ void Engine::readFileAsync(const std::string& path, std::size_t maxBytes, FileRe
 void Engine::addFrameTask(std::function<bool()> fn) { _tasks.push_back(std::move(fn)); }
 
 double Engine::idleFor() const {
-  if (!_reads.empty() || !_tasks.empty() || _stage->needsRedraw()) return 0;
+  if (!_reads.empty() || !_tasks.empty() || !_posted.empty() || _stage->needsRedraw()) return 0;
   double t = _timers.nextDueIn();
   if (_running) t = std::min(t, _juggler.nextDueIn());
   return t;
@@ -49,6 +50,7 @@ void Engine::advanceFrame(double seconds) {
   ++_frame;
   _time += seconds;
   _backend.pollEvents(*this);
+  _posted.runPending();
   _timers.advanceTime(seconds);
   if (_running) _juggler.advanceTime(seconds);
 
@@ -238,9 +240,9 @@ void Engine::onTouch(int id, TouchPhase phase, double x, double y) {
   _stage->processTouch(id, phase, x, y);
 }
 
-void Engine::onKey(Key key) {
+void Engine::onKey(const KeyPress& press) {
   if (!_running) return;
-  _stage->processKey(key);
+  _stage->processKey(press);
 }
 
 void Engine::onQuit() {

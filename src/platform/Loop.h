@@ -18,7 +18,7 @@ void runHeadless(engine::Engine& engine, HeadlessBackend& backend, double second
 
 // Runs a window's frames until quit or until `seconds` of real time passed (< 0: no
 // limit). `ready`, when given, also ends the run once it answers true; it is asked after
-// every frame and after every wake-up (Backend::wake, from the thread that makes it true).
+// every frame and after every wake-up (Backend::wakeFromAnyThread, from the thread that makes it true).
 void runWindow(engine::Engine& engine, double seconds, const std::function<bool()>& ready = {});
 
 class HeadlessHost : public engine::ScriptHost {

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "base/StartupTrace.h"
+#include "platform/KeyMap.h"
 #include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlFonts.h"
@@ -26,6 +27,8 @@ struct WindowBackend::Impl {
   bool mouseDown = false;
   std::map<SDL_FingerID, int> fingers;
   int nextFinger = 100;
+  // An event of our own that only ends the event wait (tasks posted from other threads).
+  Uint32 wakeEvent = SDL_USEREVENT;
 
   ~Impl() {
     audio.reset();
@@ -66,6 +69,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
   StartupTrace::step("video started");
   std::unique_ptr<WindowBackend> b(new WindowBackend());
   Impl& i = *b->_impl;
+  if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) i.wakeEvent = type;
   i.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!i.window) {
@@ -92,6 +96,15 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
   i.audio = std::make_unique<SdlAudio>(muted);
   StartupTrace::step("audio device opening on its own thread");
   return b;
+}
+
+bool WindowBackend::isFullScreen() const {
+  return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool WindowBackend::setFullScreen(bool on) {
+  if (on == isFullScreen()) return true;
+  return SDL_SetWindowFullscreen(_impl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
 engine::Renderer& WindowBackend::renderer() { return *_impl->renderer; }
@@ -158,9 +171,11 @@ void WindowBackend::pollEvents(engine::InputSink& sink) {
         break;
       }
       case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) sink.onKey(engine::Key::Back);
-        if (e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_MENU) sink.onKey(engine::Key::Menu);
+        if (isFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
+          if (!e.key.repeat) setFullScreen(!isFullScreen());
+        } else if (auto press = keyPressOf(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0)) {
+          sink.onKey(*press);
+        }
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
@@ -198,9 +213,10 @@ void WindowBackend::waitForEvents(double seconds) {
   }
 }
 
-void WindowBackend::wake() {
+void WindowBackend::wakeFromAnyThread() {
+  // SDL_PushEvent is safe from any thread; pollEvents drops the event as unknown.
   SDL_Event e{};
-  e.type = SDL_USEREVENT;  // nothing handles it: it only ends the wait
+  e.type = _impl->wakeEvent;
   SDL_PushEvent(&e);
 }
 
