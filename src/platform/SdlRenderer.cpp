@@ -23,6 +23,7 @@ struct DrawnCopy {
   SDL_Texture* texture;  // null: seen once at this size, not made yet
   std::uint64_t lastUse;
   std::uint64_t frame;  // the frame it was first asked for
+  int x, y;             // where it was seen then
 };
 
 class SdlTexture : public engine::NativeTexture {
@@ -447,11 +448,11 @@ bool SdlRenderer::cropToTarget(SDL_Rect& from, SDL_FRect& dst, int flip) const {
          cropSpan(from.y, from.h, dst.y, dst.h, h, (flip & SDL_FLIP_VERTICAL) != 0);
 }
 
-// Software drawing of a stretched picture, or of a tinted opaque one (which would go
-// through scratch surfaces the size of its destination and the slow general blitter),
-// from a copy made at the drawn size. A stretch is copied from the second frame it is
-// drawn at the same size, so that a size animated frame by frame (a card turning over) is
-// not copied every frame; a tinted opaque picture at once.
+// Software drawing of a stretched picture up to a quarter of the target, or of a tinted
+// opaque one (which would go through scratch surfaces the size of its destination and the
+// slow general blitter), from a copy made at the drawn size. A stretch is copied once it
+// is at rest (drawn at the same size and place in two frames), so that a picture turning
+// over or sliding is not copied frame by frame; a tinted opaque picture at once.
 bool SdlRenderer::drawCopied(SdlTexture& tex, const engine::DrawQuad& q, const SDL_FRect& dst, int flip, SDL_Color c,
                              int blendMode) {
   const auto blend = static_cast<SDL_BlendMode>(blendMode);
@@ -464,7 +465,13 @@ bool SdlRenderer::drawCopied(SdlTexture& tex, const engine::DrawQuad& q, const S
   const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
   const bool stretched = at.w != src.w || at.h != src.h;
   if (at.w <= 0 || at.h <= 0 || src.w <= 0 || src.h <= 0 || !(stretched || (opaqueCopy && tinted))) return false;
-  SDL_Texture* copy = drawnCopy(tex, src, {c.r, c.g, c.b, 255}, at.w, at.h, q.smoothing, !(opaqueCopy && tinted));
+  // A screen's background stretched over the window would cost its whole size again for
+  // each screen kept: only the tinted felt is copied at that size.
+  int targetW = 0, targetH = 0;
+  SDL_GetRendererOutputSize(_renderer, &targetW, &targetH);
+  const bool large = static_cast<long>(at.w) * at.h * 4 > static_cast<long>(targetW) * targetH;
+  if (large && !(opaqueCopy && tinted)) return false;
+  SDL_Texture* copy = drawnCopy(tex, src, {c.r, c.g, c.b, 255}, at, q.smoothing, !(opaqueCopy && tinted));
   if (!copy) return false;
   SDL_SetTextureAlphaMod(copy, c.a);
   SDL_SetTextureBlendMode(copy, opaqueCopy ? SDL_BLENDMODE_NONE : blend);
@@ -474,8 +481,9 @@ bool SdlRenderer::drawCopied(SdlTexture& tex, const engine::DrawQuad& q, const S
   return true;
 }
 
-SDL_Texture* SdlRenderer::drawnCopy(SdlTexture& tex, const SDL_Rect& source, SDL_Color tint, int w, int h,
-                                    bool smooth, bool onSecondSight) {
+SDL_Texture* SdlRenderer::drawnCopy(SdlTexture& tex, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at,
+                                    bool smooth, bool atRest) {
+  const int w = at.w, h = at.h;
   ++_drawSerial;
   DrawnCopy* seen = nullptr;
   for (DrawnCopy& c : tex.tinted)
@@ -484,12 +492,18 @@ SDL_Texture* SdlRenderer::drawnCopy(SdlTexture& tex, const SDL_Rect& source, SDL
     seen->lastUse = _drawSerial;
     return seen->texture;
   }
-  if (!seen && onSecondSight) {
-    if (tex.tinted.size() >= MAX_DRAWN_COPIES) dropOldestCopy(tex);
-    tex.tinted.push_back({source, tint, w, h, smooth, nullptr, _drawSerial, _frameSerial});
+  // At rest: drawn at the same size and place in an earlier frame.
+  if (atRest && (!seen || seen->frame == _frameSerial || seen->x != at.x || seen->y != at.y)) {
+    if (!seen) {
+      if (tex.tinted.size() >= MAX_DRAWN_COPIES) dropOldestCopy(tex);
+      tex.tinted.push_back({source, tint, w, h, smooth, nullptr, _drawSerial, _frameSerial, at.x, at.y});
+    } else if (seen->frame != _frameSerial) {
+      seen->frame = _frameSerial;
+      seen->x = at.x;
+      seen->y = at.y;
+    }
     return nullptr;
   }
-  if (seen && seen->frame == _frameSerial) return nullptr;  // twice in one frame is not at rest
   const Uint32 format = tex.opaque ? _opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!copy) return nullptr;
@@ -527,7 +541,7 @@ SDL_Texture* SdlRenderer::drawnCopy(SdlTexture& tex, const SDL_Rect& source, SDL
     return copy;
   }
   if (tex.tinted.size() >= MAX_DRAWN_COPIES) dropOldestCopy(tex);
-  tex.tinted.push_back({source, tint, w, h, smooth, copy, _drawSerial, _frameSerial});
+  tex.tinted.push_back({source, tint, w, h, smooth, copy, _drawSerial, _frameSerial, at.x, at.y});
   return copy;
 }
 

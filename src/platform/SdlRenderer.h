@@ -53,8 +53,8 @@ class SdlRenderer : public engine::Renderer {
   bool cropToTarget(SDL_Rect& from, SDL_FRect& dst, int flip) const;
   bool drawCopied(SdlTexture& texture, const engine::DrawQuad& q, const SDL_FRect& dst, int flip, SDL_Color c,
                   int blend);
-  SDL_Texture* drawnCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint, int w, int h, bool smooth,
-                         bool onSecondSight);
+  SDL_Texture* drawnCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at,
+                         bool smooth, bool atRest);
   void dropOldestCopy(SdlTexture& texture);
 
   SDL_Renderer* _renderer;
