@@ -36,9 +36,9 @@ void PhaseSearch::SeenSet::prepare(std::size_t positions) {
   if (_slots.size() != size) {
     _slots.assign(size, 0);
     _slots.shrink_to_fit();
-    _used.clear();
-    _used.reserve(positions);
   }
+  // The position that finds the limit reached is inserted before it is turned away.
+  _used.reserve(positions + 1);
   _mask = size - 1;
 }
 

@@ -67,16 +67,16 @@ void SolverWorker::loop() {
     lock.unlock();
     Result result = search(job.problem, job.budget, &_cancelRunning);
     lock.lock();
-    _running = false;
     // A search cancelled, or overtaken by a newer one, leaves nothing.
     const bool keep = !_cancelRunning && !_waiting && !_quit;
     if (keep) _finished = Finished{job.ticket, job.problem, std::move(result)};
-    if (!_waiting) _idle.notify_all();
     if (keep && _onFinished) {
       lock.unlock();
       _onFinished();
       lock.lock();
     }
+    _running = false;
+    if (!_waiting) _idle.notify_all();
   }
 }
 

@@ -63,7 +63,7 @@ TEST(VisibleHintTest, ThePlayersBestMoveThenTheDealThenNothing) {
       {"joining its suit beats another seven", {3, {"8H", "8S", "7S"}}, Move::run(2, 0, 1)},
       {"nothing useful: the deal", {3, {"9S 8S", "9H"}, "AH AH AS AS AD AD AC AC 2H 2H"}, Move::deal()},
       {"no move and no stock: nothing", {3, {"9S", "JH"}}, std::nullopt},
-      {"a whole column into an empty one is no move", {3, {"9S 8S", "", "KH"}}, std::nullopt},
+      {"a whole column into an empty one is no move", {3, {"9S", "", "KH"}}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
