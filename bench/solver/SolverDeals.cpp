@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The solver over many deals of each difficulty: the share decided and the median and 90th
+// The solver over many deal numbers of each difficulty (the deals the game deals for them): the share decided and the median and 90th
 // percentile time at two budgets, every win replayed through game::play. Deals run on
 // several threads at once; each deal's search is single-threaded as in the game.
 //   solver_deals [--deals N] [--first N] [--budget-ms M] [--short-ms M] [--jobs J] [--difficulty easy|normal|hard]
@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
     auto work = [&] {
       for (int i = next++; i < deals; i = next++) {
         GameState state;
-        state.setRandomSeed(first + static_cast<std::uint32_t>(i));
-        state.newGame(typeOf(difficulty));
+        state.newGame(typeOf(difficulty), first + static_cast<std::uint32_t>(i));
         solver::Budget budget;
         budget.time = std::chrono::milliseconds(budgetMs);
         const solver::Result r = solver::solve(state, budget);

@@ -9,6 +9,7 @@
 #include "base/Trace.h"
 #include "native/NativeServices.h"
 #include "table/GameTableMediator.h"
+#include "table/HintController.h"
 #include "table/TableAutomation.h"
 
 namespace spider::app {
@@ -54,6 +55,9 @@ int runGame(const AppOptions& options, AppContext& context) {
       if (!ctx.args.empty()) return "screen takes no arguments";
       ctx.out << main->screenJson() << "\n";
       return "";
+    });
+    table::HintController::registerCommand(*context.automation, [main]() -> table::HintController* {
+      return main->container() ? main->container()->find<table::HintController>() : nullptr;
     });
     // The play screen's commands (tapcard, tapcolumn, tapstock, dragcard, state).
     table::TableAutomation::registerCommands(

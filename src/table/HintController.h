@@ -19,6 +19,7 @@
 #include "table/HintView.h"
 
 namespace spider::engine {
+class Automation;
 class Engine;
 class Event;
 }  // namespace spider::engine
@@ -97,6 +98,10 @@ class HintController {
   const HintView& hintView() const { return _view; }
   // "dragcard 3 5 7", "tapstock" or empty: a move in the automation's words.
   static std::string automationWords(const game::Move& move);
+  // The automation's `hint`: shows the hint and prints {"hint": "dragcard 3 5 7" | "tapstock"
+  // | null, "source": "solver" | "cards" | "none", "mark": "winnable" | "no longer winnable" |
+  // "not yet known"}. `current` answers the controller (null when there is none).
+  static void registerCommand(engine::Automation& automation, std::function<HintController*()> current);
 
  private:
   struct Step {
@@ -118,6 +123,7 @@ class HintController {
   shell::SingletonContainer* _container;
   GameTableView* _table = nullptr;
   HintView _view;
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);  // before the worker, which captures it
   game::solver::SolverWorker _worker;
   std::optional<game::solver::CompactState> _seen;      // the table last looked at
   std::optional<game::solver::CompactState> _searching;  // the table the worker has
@@ -127,7 +133,6 @@ class HintController {
   bool _hintsAsked = false;
   bool _pending = false;
   engine::AnimationId _pendingTimer = 0;
-  std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace spider::table

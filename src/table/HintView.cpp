@@ -31,16 +31,17 @@ void HintView::showRun(GameTableView& view, const std::vector<cards::CardView*>&
   _lit = run;
   const double w = view.layout().cardWidth();
   const double h = view.layout().cardHeight();
-  // Card views are placed by their centres within their group.
-  const cards::CardGroupView* group = dynamic_cast<const cards::CardGroupView*>(run.front()->parent());
-  if (!group) return;
-  const cards::Point first = group->localToGlobal({run.front()->x(), run.front()->y()});
-  const cards::Point last = group->localToGlobal({run.back()->x(), run.back()->y()});
-  const double height = last.y - first.y + h;
+  // The run's cards as the view has them, whatever groups they sit in.
+  const engine::Rect first = run.front()->getBounds(&view);
+  const engine::Rect last = run.back()->getBounds(&view);
+  const double height = last.y + last.height - first.y;
   const std::optional<cards::Point> drop = TableAutomation::dropPoint(view, toColumn);
   if (!drop) return;
-  const cards::Point from = view.globalToLocal({first.x - w / 2, first.y - h / 2});
-  const cards::Point to = view.globalToLocal({drop->x - w / 2, drop->y - h / 2});
+  // The drop point is the centre of the target's top card (or of its empty place); the run
+  // lands a step below that card.
+  const double step = view.columns()[toColumn]->cardCount() > 0 ? LANDING_STEP * h : 0;
+  const cards::Point to = view.globalToLocal({drop->x - w / 2, drop->y - h / 2 + step});
+  const cards::Point from{first.x, first.y};
   _glow = addGlow(view, from.x, from.y, w, height);
   travel(from.x, from.y, to.x, to.y, TRAVELS);
 }
@@ -122,8 +123,8 @@ void HintView::setMark(GameTableView& view, const std::string& text, std::uint32
     mark->setPosition(MARK_X * W, 0);
     _mark = view.add(std::move(mark));
   }
-  _mark->setText(text);
-  _mark->setColor(color);
+  if (_mark->text() != text) _mark->setText(text);
+  if (_mark->format().color != color) _mark->setColor(color);
 }
 
 void HintView::forgetView() {

@@ -33,6 +33,7 @@ class HintView {
   static constexpr double PAUSE_SECONDS = 0.25;
   static constexpr int TRAVELS = 2;
   static constexpr double FADE_SECONDS = 0.3;
+  static constexpr double LANDING_STEP = 0.35;  // card heights below the target's top card
   static constexpr double MARK_X = 0.745;      // of the stage width
   static constexpr double MARK_WIDTH = 0.16;   // of the stage width
   static constexpr double MARK_FONT = 0.55;    // of the header's font size
