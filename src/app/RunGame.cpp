@@ -10,6 +10,7 @@
 #include "native/NativeServices.h"
 #include "table/GameTableMediator.h"
 #include "table/HintController.h"
+#include "table/WinnableDealPool.h"
 #include "table/TableAutomation.h"
 
 namespace spider::app {
@@ -55,6 +56,9 @@ int runGame(const AppOptions& options, AppContext& context) {
       if (!ctx.args.empty()) return "screen takes no arguments";
       ctx.out << main->screenJson() << "\n";
       return "";
+    });
+    table::WinnableDealPool::registerCommand(*context.automation, [main]() -> table::WinnableDealPool* {
+      return main->container() ? main->container()->find<table::WinnableDealPool>() : nullptr;
     });
     table::HintController::registerCommand(*context.automation, [main]() -> table::HintController* {
       return main->container() ? main->container()->find<table::HintController>() : nullptr;

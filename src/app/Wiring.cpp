@@ -9,6 +9,7 @@
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
 #include "screens/ScreenContext.h"
+#include "table/WinnableDealPool.h"
 #include "screens/ScreenWiring.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenNavigationController.h"
@@ -126,6 +127,7 @@ void Wiring::subsystems() {
   _tableContext->analytics = _s.native.analytics.get();
   _tableContext->isTablet = device.isTablet();
   _tableContext->dotsPerInch = device.facts().dpi;
+  _tableContext->storage = &_s.storage;
   table::wireTable(*_tableContext);
 
   _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
@@ -137,6 +139,8 @@ void Wiring::subsystems() {
   _screenContext->storePublisher = _s.settings.STORE_PUBLISHER;
   _screenContext->dpi = double(device.facts().dpi);
   _screenContext->isPhone = !device.isTablet() && !device.isIpad();
+  if (auto* pool = c.find<table::WinnableDealPool>())
+    _screenContext->hooks.winnableDeal = [pool](game::GameType type) { return pool->take(type); };
   screens::wireScreens(*_screenContext);
 }
 

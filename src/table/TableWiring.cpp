@@ -9,6 +9,7 @@
 #include "table/GameTableView.h"
 #include "shell/Notice.h"
 #include "table/HintController.h"
+#include "table/WinnableDealPool.h"
 #include "table/SoundEffectsController.h"
 
 namespace spider::table {
@@ -37,6 +38,8 @@ void wireTable(TableContext& c) {
   auto& notice = box.hold(std::make_unique<shell::Notice>(c.engine), "HintNotice");
   h.notice = [&notice](const std::string& text) { notice.show(text); };
   box.hold(std::make_unique<HintController>(std::move(h), &box), "HintController");
+  if (c.storage)
+    box.hold(std::make_unique<WinnableDealPool>(c.engine, *c.storage, c.preferences), "WinnableDealPool");
 
   shell::ScreenNavigationController* nav = &c.navigation;
   GameMenuServices m(c.engine, c.gameState, c.saveGame, c.navigator);

@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "native/AdPlacement.h"
 #include "native/AnalyticsServices.h"
+#include "persistence/LocalStorage.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
@@ -35,6 +36,8 @@ struct TableContext : shell::ShellContext {
   native::AnalyticsService* analytics = nullptr;
   // The device: tablets ask the ad layer for the banner size, phones compute it from dpi.
   bool isTablet = false;
+  // Where the pool of winnable deals is kept; no pool when null.
+  persistence::LocalStorage* storage = nullptr;
   double dotsPerInch = 160;
 };
 
