@@ -220,7 +220,7 @@ HintController::Hint HintController::currentHint() {
 }
 
 void HintController::askForHint() {
-  if (!_table) return;
+  if (!_table || _s.gameState.isGameFinished()) return;
   _s.gameState.setHintsUsed(_s.gameState.hintsUsed() + 1);
   _hintsAsked = true;
   const std::optional<CompactState> now = tableNow();
@@ -248,7 +248,8 @@ void HintController::showPending() {
 
 HintController::Hint HintController::hintNow() {
   if (!_table) return {};
-  _s.gameState.setHintsUsed(_s.gameState.hintsUsed() + 1);
+  // Once the last run is home there is nothing left to hint at, and nothing to count.
+  if (!_s.gameState.isGameFinished()) _s.gameState.setHintsUsed(_s.gameState.hintsUsed() + 1);
   _hintsAsked = true;
   const std::optional<CompactState> now = tableNow();
   if (now && !knownMove(*now) && !(_answered && *_answered == *now)) {
