@@ -6,6 +6,7 @@
 #include "cards/CardView.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
+#include "engine/Touch.h"
 #include "game/GameState.h"
 #include "game/solver/VisibleHint.h"
 #include "persistence/UserPreferences.h"
@@ -84,7 +85,13 @@ void HintController::onViewAdded(GameTableView& view) {
   _seen.reset();
   // A new game (or another one restored) starts without hints asked for.
   if (_s.gameState.hintsUsed() == 0) _hintsAsked = false;
-  _s.engine.stage().addEventListener(engine::events::ENTER_FRAME, [this](engine::Event&) { checkTable(); }, this);
+  engine::Stage& stage = _s.engine.stage();
+  stage.addEventListener(engine::events::ENTER_FRAME, [this](engine::Event&) { checkTable(); }, this);
+  // H asks for a hint, as the menu's button does.
+  stage.addEventListener(engine::events::KEY_DOWN, [this](engine::Event& e) {
+    const engine::KeyPress& press = static_cast<engine::KeyboardEvent&>(e).press();
+    if (press.is(HINT_KEY) && !press.ctrl) askForHint();
+  }, this);
   checkTable();
 }
 

@@ -62,6 +62,7 @@ class HintController {
   // How long a hint asked for while the solver works waits for it before it settles for
   // the face-up cards' move.
   static constexpr double WAIT_FOR_SOLVER = 0.5;
+  static constexpr char HINT_KEY = 'h';
 
   enum class Source { Solver, Cards, None };
   struct Hint {

@@ -8,6 +8,7 @@
 
 #include "PlayScreenTestSupport.h"
 #include "base/Trace.h"
+#include "engine/Touch.h"
 #include "game/Turn.h"
 #include "table/HintController.h"
 
@@ -84,6 +85,24 @@ TEST(HintController, FollowingTheHintsStaysOnTheWinAndCountsThem) {
   EXPECT_EQ(p.gameState.toRecord().hintsUsed, 3u);
   p.hide();  // leaving the screen cancels what runs and keeps nothing of the view
   p.run(0.05);
+}
+
+TEST(HintController, TheHKeyAsksForAHint) {
+  PlayScreen p;
+  p.gameState.newGame(game::GameType::Easy, 4);
+  Hints h(p);
+  p.show();
+  p.run(0.1);
+  engine::KeyboardEvent key(engine::KeyPress::of('h'));
+  p.engine.stage().dispatchEvent(key);
+  EXPECT_EQ(p.gameState.hintsUsed(), 1u);
+  // Shown when the solver answers, or after a short wait at the latest.
+  h.settle(p);
+  p.run(HintController::WAIT_FOR_SOLVER);
+  EXPECT_TRUE(h.controller->hintView().isShowing());
+  engine::KeyboardEvent ctrlH(engine::KeyPress::of('h', true));
+  p.engine.stage().dispatchEvent(ctrlH);
+  EXPECT_EQ(p.gameState.hintsUsed(), 1u);
 }
 
 TEST(HintController, NothingLeftSaysSoAndADealIsHintedOnTheStock) {
