@@ -2,7 +2,8 @@
 // The solver over many deal numbers of each difficulty (the deals the game deals for them): the share decided and the median and 90th
 // percentile time at two budgets, every win replayed through game::play. Deals run on
 // several threads at once; each deal's search is single-threaded as in the game.
-//   solver_deals [--deals N] [--first N] [--budget-ms M] [--short-ms M] [--jobs J] [--difficulty easy|normal|hard]
+//   solver_deals [--deals N] [--first N] [--budget-ms M] [--short-ms M] [--memory-mb B] [--jobs J]
+//                [--difficulty easy|normal|hard]
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -46,7 +47,7 @@ GameType typeOf(const std::string& name) {
 int main(int argc, char** argv) {
   int deals = 200, jobs = 4;
   std::uint32_t first = 1;
-  long budgetMs = 10000, shortMs = 1000;
+  long budgetMs = 10000, shortMs = 1000, memoryMb = 0;
   std::vector<std::string> difficulties = {"easy", "normal", "hard"};
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     else if (key == "--first") first = static_cast<std::uint32_t>(std::atol(value));
     else if (key == "--budget-ms") budgetMs = std::atol(value);
     else if (key == "--short-ms") shortMs = std::atol(value);
+    else if (key == "--memory-mb") memoryMb = std::atol(value);
     else if (key == "--jobs") jobs = std::max(1, std::atoi(value));
     else if (key == "--difficulty") difficulties = {value};
     else {
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
         state.newGame(typeOf(difficulty), first + static_cast<std::uint32_t>(i));
         solver::Budget budget;
         budget.time = std::chrono::milliseconds(budgetMs);
+        if (memoryMb > 0) budget.memoryBytes = static_cast<std::size_t>(memoryMb) << 20;
         const solver::Result r = solver::solve(state, budget);
         Outcome& o = outcomes[static_cast<std::size_t>(i)];
         o.verdict = r.verdict;
