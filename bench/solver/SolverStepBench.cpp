@@ -38,44 +38,31 @@ std::vector<GameRecord> positions() {
   return records;
 }
 
-// A search step on the game state: every legal move played and taken back, and each child
-// table hashed from its record as a seen set would need.
-void StepThroughPlay(benchmark::State& bench) {
-  const std::vector<GameRecord> tables = positions();
+// The positions as live tables.
+std::vector<std::unique_ptr<GameState>> liveTables() {
   std::vector<std::unique_ptr<GameState>> states;
-  for (const GameRecord& r : tables) {
+  for (const GameRecord& r : positions()) {
     states.push_back(std::make_unique<GameState>());
     states.back()->copyFrom(r);
   }
-  std::size_t children = 0;
-  for (auto _ : bench) {
-    for (auto& state : states) {
-      for (const Move& m : legalMoves(*state)) {
-        play(*state, m);
-        const GameRecord child = state->toRecord();
-        benchmark::DoNotOptimize(child.columns.data());
-        play(*state, Move::undo());
-        ++children;
-      }
-    }
-  }
-  bench.counters["children/s"] = benchmark::Counter(static_cast<double>(children), benchmark::Counter::kIsRate);
+  return states;
 }
-BENCHMARK(StepThroughPlay)->Unit(benchmark::kMillisecond);
 
-// The same without any look at the child: the least a search through play could cost.
-void PlayAndUndoOnly(benchmark::State& bench) {
-  const std::vector<GameRecord> tables = positions();
-  std::vector<std::unique_ptr<GameState>> states;
-  for (const GameRecord& r : tables) {
-    states.push_back(std::make_unique<GameState>());
-    states.back()->copyFrom(r);
-  }
+// A search step on the game state: every legal move played and taken back; with argument
+// 1 each child table is also taken as a record, as a seen set would need, with 0 nothing
+// looks at the child (the least a search through play could cost).
+void StepThroughPlay(benchmark::State& bench) {
+  const std::vector<std::unique_ptr<GameState>> states = liveTables();
+  const bool keepRecords = bench.range(0) == 1;
   std::size_t children = 0;
   for (auto _ : bench) {
     for (auto& state : states) {
       for (const Move& m : legalMoves(*state)) {
         play(*state, m);
+        if (keepRecords) {
+          const GameRecord child = state->toRecord();
+          benchmark::DoNotOptimize(child.columns.data());
+        }
         play(*state, Move::undo());
         ++children;
       }
@@ -83,7 +70,7 @@ void PlayAndUndoOnly(benchmark::State& bench) {
   }
   bench.counters["children/s"] = benchmark::Counter(static_cast<double>(children), benchmark::Counter::kIsRate);
 }
-BENCHMARK(PlayAndUndoOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepThroughPlay)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void StepOnCompactForm(benchmark::State& bench) {
   const std::vector<GameRecord> tables = positions();

@@ -96,34 +96,10 @@ struct Screen {
   }
 };
 
-// One frame while ten dealt cards fly (the deal lasts about 1.4 s at normal speed).
-void BM_DealFrame(benchmark::State& st) {
-  Screen s;
-  s.show(1);
-  int frames = 0;
-  for (auto _ : st) {
-    if (frames == 0) {
-      st.PauseTiming();
-      if (s.state.stockCards().empty()) {
-        s.engine.stage().removeChild(s.view);
-        s.show(1);
-      }
-      const cards::Point p = table::TableAutomation::stockPoint(*s.view);
-      s.touch(engine::TouchPhase::Began, p);
-      s.touch(engine::TouchPhase::Ended, p);
-      st.ResumeTiming();
-    }
-    s.frame();
-    frames = (frames + 1) % 60;
-  }
-}
-BENCHMARK(BM_DealFrame);
-
-// A frame of a four-suit deal, the solver searching or not (argument 1: searching).
-void BM_HardDealFrame(benchmark::State& st) {
-  Screen s;
-  if (st.range(0) == 1) s.withSolver();
-  s.show(1, game::GameState::TYPE_HARD);
+// Frames while ten dealt cards fly (a deal lasts about 1.4 s at normal speed): a tap on the
+// stock every 60 frames, a new game of the type when the stock is out. Returns the longest.
+double dealFrames(benchmark::State& st, Screen& s, game::GameType type) {
+  s.show(1, type);
   int frames = 0;
   double longest = 0;
   for (auto _ : st) {
@@ -131,7 +107,7 @@ void BM_HardDealFrame(benchmark::State& st) {
       st.PauseTiming();
       if (s.state.stockCards().empty()) {
         s.engine.stage().removeChild(s.view);
-        s.show(1, game::GameState::TYPE_HARD);
+        s.show(1, type);
       }
       const cards::Point p = table::TableAutomation::stockPoint(*s.view);
       s.touch(engine::TouchPhase::Began, p);
@@ -143,7 +119,21 @@ void BM_HardDealFrame(benchmark::State& st) {
     longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     frames = (frames + 1) % 60;
   }
-  st.counters["longest_ms"] = longest;
+  return longest;
+}
+
+// One frame of a one-suit deal.
+void BM_DealFrame(benchmark::State& st) {
+  Screen s;
+  dealFrames(st, s, game::GameState::TYPE_EASY);
+}
+BENCHMARK(BM_DealFrame);
+
+// A frame of a four-suit deal, the solver searching or not (argument 1: searching).
+void BM_HardDealFrame(benchmark::State& st) {
+  Screen s;
+  if (st.range(0) == 1) s.withSolver();
+  st.counters["longest_ms"] = dealFrames(st, s, game::GameState::TYPE_HARD);
   if (s.hints) st.counters["searching"] = s.hints->isSearching() ? 1 : 0;
 }
 BENCHMARK(BM_HardDealFrame)->Arg(0)->Arg(1);

@@ -37,6 +37,9 @@ namespace spider::table {
 
 class GameTableView;
 
+// The memory one search in the running game may hold.
+constexpr std::size_t IN_GAME_SOLVER_MEMORY = std::size_t{16} << 20;
+
 struct HintServices {
   HintServices(engine::Engine& e, game::GameState& g, persistence::UserPreferences& p)
       : engine(e), gameState(g), preferences(p) {}
@@ -47,10 +50,12 @@ struct HintServices {
   std::function<std::string(const std::string& key)> text;
   // Shows a short message to the player.
   std::function<void(const std::string& text)> notice;
-  // Each search's budget.
+  // Each search's budget: a phone's share of memory (the search finds the same wins with
+  // a third of the default; see the README).
   game::solver::Budget budget = [] {
     game::solver::Budget b;
     b.time = std::chrono::milliseconds(5000);
+    b.memoryBytes = IN_GAME_SOLVER_MEMORY;
     return b;
   }();
 };

@@ -2,6 +2,8 @@
 // The pool of won deal numbers and its refilling.
 #include "table/WinnableDealPool.h"
 
+#include "table/HintController.h"
+
 #include "base/Trace.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
@@ -119,6 +121,7 @@ void WinnableDealPool::keepFilling() {
   if (!problem) return;
   game::solver::Budget budget;
   budget.time = budgetFor(c.type);
+  budget.memoryBytes = IN_GAME_SOLVER_MEMORY;
   _candidate = c;
   _worker.start(*problem, budget);
 }

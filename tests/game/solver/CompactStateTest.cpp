@@ -4,6 +4,7 @@
 // and each of its moves leaves the table play leaves. Odd tables are refused.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "TestTable.h"
@@ -172,38 +173,24 @@ TEST(CompactStateTest, OddTablesAreRefused) {
     GameState state;  // before any game: no cards at all
     EXPECT_FALSE(CompactState::from(state, stock));
   }
-  {
+  const auto refused = [&stock](const std::function<void(GameRecord&)>& spoil) {
     GameState state;
-    state.setRandomSeed(3);
-    state.newGame(GameType::Hard);
+    state.newGame(GameType::Hard, 3);
     GameRecord record = state.toRecord();
-    record.columns[2].cards.pop_back();  // a lost card
+    spoil(record);
     state.copyFrom(record);
-    EXPECT_FALSE(CompactState::from(state, stock));
-  }
-  {
-    GameState state;
-    state.setRandomSeed(3);
-    state.newGame(GameType::Hard);
-    GameRecord record = state.toRecord();
-    record.columns[4].cards.back().isFaceUp = false;  // a face-down top
-    state.copyFrom(record);
-    EXPECT_FALSE(CompactState::from(state, stock));
-    record.columns[4].cards.back().isFaceUp = true;
-    record.columns[4].cards[1].isFaceUp = true;  // a face-up card under face-down ones
-    state.copyFrom(record);
-    EXPECT_FALSE(CompactState::from(state, stock));
-  }
-  {
-    GameState state;
-    state.setRandomSeed(3);
-    state.newGame(GameType::Hard);
-    GameRecord record = state.toRecord();
-    record.stockCards.pop_back();  // a stock that is not whole deals
-    record.columns[0].cards.insert(record.columns[0].cards.begin(), state.toRecord().stockCards.back());
-    state.copyFrom(record);
-    EXPECT_FALSE(CompactState::from(state, stock));
-  }
+    return !CompactState::from(state, stock).has_value();
+  };
+  EXPECT_TRUE(refused([](GameRecord& r) { r.columns[2].cards.pop_back(); }));  // a lost card
+  EXPECT_TRUE(refused([](GameRecord& r) { r.columns[4].cards.back().isFaceUp = false; }));  // a face-down top
+  // A face-up card under face-down ones.
+  EXPECT_TRUE(refused([](GameRecord& r) { r.columns[4].cards[1].isFaceUp = true; }));
+  // A stock that is not whole deals.
+  EXPECT_TRUE(refused([](GameRecord& r) {
+    r.columns[0].cards.insert(r.columns[0].cards.begin(), r.stockCards.back());
+    r.stockCards.pop_back();
+  }));
+  EXPECT_FALSE(refused([](GameRecord&) {}));
 }
 
 }  // namespace

@@ -77,12 +77,17 @@ TEST(SolverTest, AWinMidGameStartsFromTheTableGiven) {
   EXPECT_TRUE(wins(state, again.moves));
 }
 
-// Hand-made tables with six runs home and 26 cards left. Only the four can move (onto a
-// five), and no card ever frees the hidden four under the other five: no win.
+// Hand-made one-suit tables with six runs home and 26 cards left, columns 6 and 7 given.
+void loadHandMade(GameState& state, const char* column6, const char* column7) {
+  test::load(state, {1, {"#QS #AS KS", "#QS #AS KS", "#TS #2S JS", "#TS #2S JS", "#8S #3S 9S", "#8S #3S 9S",
+                         column6, column7, "#4S 5S", "#5S 4S"}, "", 6});
+}
+
+// Only the four can move (onto a five), and no card ever frees the hidden four under the
+// other five: no win.
 TEST(SolverTest, ATableWithoutAWinIsNotWinnable) {
   GameState state;
-  test::load(state, {1, {"#QS #AS KS", "#QS #AS KS", "#TS #2S JS", "#TS #2S JS", "#8S #3S 9S", "#8S #3S 9S",
-                         "#6S 7S", "#6S 7S", "#4S 5S", "#5S 4S"}, "", 6});
+  loadHandMade(state, "#6S 7S", "#6S 7S");
   ASSERT_TRUE(state.hasEveryCardOnce());
   const Result r = solve(state, budgetOf(5000ms));
   EXPECT_EQ(r.verdict, Verdict::NotWinnable);
@@ -91,8 +96,7 @@ TEST(SolverTest, ATableWithoutAWinIsNotWinnable) {
 
   // One six and seven swapped between face down and face up: then it is won.
   GameState swapped;
-  test::load(swapped, {1, {"#QS #AS KS", "#QS #AS KS", "#TS #2S JS", "#TS #2S JS", "#8S #3S 9S", "#8S #3S 9S",
-                            "#6S 7S", "#7S 6S", "#4S 5S", "#5S 4S"}, "", 6});
+  loadHandMade(swapped, "#6S 7S", "#7S 6S");
   ASSERT_TRUE(swapped.hasEveryCardOnce());
   const Result w = solve(swapped, budgetOf(5000ms));
   ASSERT_EQ(w.verdict, Verdict::Winnable);
