@@ -2,8 +2,6 @@
 // The pool of won deal numbers and its refilling.
 #include "table/WinnableDealPool.h"
 
-#include "table/HintController.h"
-
 #include "base/Trace.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
@@ -11,6 +9,7 @@
 #include "persistence/LocalStorage.h"
 #include "persistence/RecordFields.h"
 #include "persistence/UserPreferences.h"
+#include "table/HintController.h"
 
 namespace spider::table {
 namespace {
