@@ -10,6 +10,7 @@
 #include "persistence/UserPreferences.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenWiring.h"
+#include "services/ServicesWiring.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenNavigationController.h"
 #include "shell/SoundPlayer.h"
@@ -123,14 +124,12 @@ void Wiring::subsystems() {
 
   _tableContext = std::make_unique<table::TableContext>(shellContext(), state, _s.saveGame, statistics, preferences,
                                                         _s.ads);
-  _tableContext->analytics = _s.native.analytics.get();
   _tableContext->isTablet = device.isTablet();
   _tableContext->dotsPerInch = device.facts().dpi;
   table::wireTable(*_tableContext);
 
   _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
                                                             _s.saveGame, c.get<shell::SoundPlayer>(), _s.ads);
-  _screenContext->analytics = _s.native.analytics.get();
   _screenContext->share = _s.native.share.get();
   _screenContext->urls = _s.native.urls.get();
   _screenContext->shareSite = _s.settings.SHARE_SITE;
@@ -138,6 +137,16 @@ void Wiring::subsystems() {
   _screenContext->dpi = double(device.facts().dpi);
   _screenContext->isPhone = !device.isTablet() && !device.isIpad();
   screens::wireScreens(*_screenContext);
+
+  if (_s.analytics && _s.appTracker) {
+    _servicesContext = std::make_unique<services::ServicesContext>(shellContext(), *_s.analytics, *_s.appTracker);
+    _servicesContext->push = _s.native.push.get();
+    _servicesContext->osVersion = _s.native.osVersion.get();
+    _servicesContext->manufacturer = device.facts().manufacturer;
+    services::wireServices(*_servicesContext);
+  } else {
+    trace("wiring: analytics and attribution were not started; no screen views, push or OS version");
+  }
 }
 
 }  // namespace spider::app
