@@ -17,7 +17,7 @@ namespace {
 
 const char* given(const std::string& value) { return value.empty() ? "empty" : "set"; }
 
-nlohmann::json orNull(const std::optional<std::string>& text) { return text ? nlohmann::json(*text) : nlohmann::json(); }
+HitFile::Json orNull(const std::optional<std::string>& text) { return text ? HitFile::Json(*text) : HitFile::Json(); }
 
 }  // namespace
 
@@ -32,8 +32,8 @@ bool DesktopAnalyticsService::openTracker(const std::string& propertyId) {
   return true;
 }
 
-void DesktopAnalyticsService::hit(const std::string& kind, const nlohmann::json& name, const nlohmann::json& value,
-                                  const nlohmann::json& label, nlohmann::json extra) {
+void DesktopAnalyticsService::hit(const std::string& kind, const HitFile::Json& name, const HitFile::Json& value,
+                                  const HitFile::Json& label, HitFile::Json extra) {
   if (!hasTracker()) {
     trace("analytics stand-in: " + kind + " dropped: no tracker");
     return;
@@ -45,9 +45,9 @@ void DesktopAnalyticsService::hit(const std::string& kind, const nlohmann::json&
 
 void DesktopAnalyticsService::screenView(const std::string& screen) { hit("screenview", screen, nullptr, nullptr); }
 
-void DesktopAnalyticsService::event(const std::string& category, const std::string& action,
-                                    std::optional<double> value, std::optional<std::string> label) {
-  hit("event", action, value ? nlohmann::json(*value) : nlohmann::json(), orNull(label), {{"category", category}});
+void DesktopAnalyticsService::event(const std::string& category, const std::string& action, std::optional<double> value,
+                                    std::optional<std::string> label) {
+  hit("event", action, value ? HitFile::Json(*value) : HitFile::Json(), orNull(label), {{"category", category}});
 }
 
 void DesktopAnalyticsService::timing(const std::string& type, unsigned time, std::optional<std::string> name,
@@ -81,8 +81,9 @@ bool DesktopAttributionService::init(const std::string& trackerId, const std::st
   _ready = place && !trackerId.empty() && !trackerKey.empty();
   _trackerId = _ready ? trackerId : "";
   trace(std::string("attribution stand-in: init with id ") + given(trackerId) + ", key " + given(trackerKey) +
-        (_ready ? "; the install and sessions are kept in " + _file->path() + ", nothing is sent"
-                : place ? ": refused" : ": refused, no data directory to keep them in"));
+        (_ready  ? "; the install and sessions are kept in " + _file->path() + ", nothing is sent"
+         : place ? ": refused"
+                 : ": refused, no data directory to keep them in"));
   return _ready;
 }
 
@@ -97,12 +98,14 @@ DesktopAttributionService::Install DesktopAttributionService::recordInstall() {
   std::error_code ec;
   if (fs::exists(marker, ec)) return Install::Known;
   // Written whole or not at all: a half marker would count the next start as an install.
+  // Not synced: an fsync here held the first start for most of a second on a busy disk,
+  // and a marker lost to a power cut only reports the install once more.
   using namespace std::chrono;
   const double now = duration<double>(system_clock::now().time_since_epoch()).count();
   const std::string text = "{\"installed\": \"" + HitFile::isoTime(now) + "\"}\n";
   const fs::path temp = marker.string() + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   if (fd >= 0) ::close(fd);
   ok = ok && std::rename(temp.c_str(), marker.c_str()) == 0;
   if (!ok) fs::remove(temp, ec);
@@ -114,14 +117,15 @@ void DesktopAttributionService::measureSession() {
     trace("attribution stand-in: session not measured: not initialised");
     return;
   }
-  const nlohmann::json extra = {{"trackingAllowed", _trackingAllowed}};
+  const HitFile::Json extra = {{"trackingAllowed", _trackingAllowed}};
   const Install install = recordInstall();
   if (install == Install::Recorded) _file->append(_trackerId, "install", nullptr, nullptr, nullptr, extra);
   const bool kept = _file->append(_trackerId, "session", nullptr, nullptr, nullptr, extra);
   // Where nothing can be written the hit file has said so once already.
   if (install == Install::Failed && kept)
-    trace("attribution stand-in: the install could not be remembered in the data directory; it is reported on a "
-          "later start");
+    trace(
+        "attribution stand-in: the install could not be remembered in the data directory; it is reported on a "
+        "later start");
   if (kept) trace("attribution stand-in: session kept locally, not sent");
 }
 

@@ -31,8 +31,8 @@ class DesktopAnalyticsService : public AnalyticsService {
   bool hasTracker() const { return !_property.empty(); }
 
  private:
-  void hit(const std::string& kind, const nlohmann::json& name, const nlohmann::json& value,
-           const nlohmann::json& label, nlohmann::json extra = nlohmann::json::object());
+  void hit(const std::string& kind, const HitFile::Json& name, const HitFile::Json& value, const HitFile::Json& label,
+           HitFile::Json extra = HitFile::Json::object());
 
   std::shared_ptr<HitFile> _file;
   std::string _property, _appName, _appVersion;

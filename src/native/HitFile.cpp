@@ -85,17 +85,23 @@ bool HitFile::rotate() {
   return open();
 }
 
-bool HitFile::append(const std::string& property, const std::string& kind, const nlohmann::json& name,
-                     const nlohmann::json& value, const nlohmann::json& label, const nlohmann::json& extra) {
+bool HitFile::append(const std::string& property, const std::string& kind, const Json& name, const Json& value,
+                     const Json& label, const Json& extra) {
   if (_directory.empty()) return drop("no data directory");
   if (_failed) return drop("");
-  nlohmann::json hit = {{"time", isoTime(_clock())}, {"property", property}, {"kind", kind},
-                        {"name", name},              {"value", value},       {"label", label}};
+  // In this order, so that a line reads as it is meant: when, for whom, what.
+  Json hit = {{"time", isoTime(_clock())},
+              {"property", property},
+              {"kind", kind},
+              {"name", name},
+              {"value", value},
+              {"label", label}};
   if (extra.is_object())
     for (const auto& [key, field] : extra.items()) hit[key] = field;
   // Texts that are not UTF-8 are kept with replacement characters rather than lost.
-  std::string line = hit.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (line.size() > _cap) return drop("a hit of " + std::to_string(line.size()) + " bytes is larger than the file's cap");
+  std::string line = hit.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (line.size() > _cap)
+    return drop("a hit of " + std::to_string(line.size()) + " bytes is larger than the file's cap");
   if (!open()) return false;
   if (_size > 0 && _size + line.size() > _cap && !rotate()) return false;
 

@@ -7,9 +7,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace spider::native {
 
@@ -18,6 +17,8 @@ class HitFile {
   static constexpr const char* FILE_NAME = "analytics.jsonl";
   static constexpr std::size_t DEFAULT_CAP = 1024 * 1024;
 
+  // Fields keep the order they are written in.
+  using Json = nlohmann::ordered_json;
   // Seconds since the epoch, for the lines' "time".
   using Clock = std::function<double()>;
 
@@ -35,8 +36,8 @@ class HitFile {
   // Appends one line: {"time", "property", "kind", "name", "value", "label"} and the
   // extra fields given. False when the hit was dropped; the first drop of a run is
   // traced, later ones are counted only.
-  bool append(const std::string& property, const std::string& kind, const nlohmann::json& name,
-              const nlohmann::json& value, const nlohmann::json& label, const nlohmann::json& extra = nullptr);
+  bool append(const std::string& property, const std::string& kind, const Json& name, const Json& value,
+              const Json& label, const Json& extra = nullptr);
   int dropped() const { return _dropped; }
 
   // The time as the lines carry it: UTC, milliseconds, "2026-11-01T12:34:56.789Z".

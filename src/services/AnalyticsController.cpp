@@ -26,7 +26,8 @@ void AnalyticsController::init(const std::string& analyticsCode, const std::stri
           (!serviceSupported ? "the analytics service is not supported here" : "no property id configured") + ")");
     return;
   }
-  _tracker = serviceValue("analytics: opening the tracker", false, [&] { return _service->openTracker(analyticsCode); });
+  _tracker =
+      serviceValue("analytics: opening the tracker", false, [&] { return _service->openTracker(analyticsCode); });
   if (!_tracker) {
     trace("analytics: off (the tracker could not be opened)");
     return;

@@ -18,10 +18,14 @@ std::optional<std::string> ScreenViewReporter::screenName(const std::string& vie
 
 std::optional<std::string> ScreenViewReporter::modeName(std::int32_t gameType) {
   switch (gameType) {
-    case 1: return "Easy Mode";
-    case 2: return "Normal Mode";
-    case 3: return "Hard Mode";
-    default: return std::nullopt;
+    case 1:
+      return "Easy Mode";
+    case 2:
+      return "Normal Mode";
+    case 3:
+      return "Hard Mode";
+    default:
+      return std::nullopt;
   }
 }
 

@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 struct TempDir {
-  TempDir() : path(fs::temp_directory_path() / ("spider_hits_" + std::to_string(::getpid()) + "_" +
-                                                std::to_string(counter++))) {
+  TempDir()
+      : path(fs::temp_directory_path() /
+             ("spider_hits_" + std::to_string(::getpid()) + "_" + std::to_string(counter++))) {
     fs::remove_all(path);
     fs::create_directories(path);
   }
@@ -75,6 +76,9 @@ TEST(HitFileTest, EachHitIsOneLineWithItsFields) {
                             {"name", "MainMenuView"},
                             {"value", nullptr},
                             {"label", nullptr}}));
+  EXPECT_EQ(readAll(dir.file()).substr(0, 79),
+            R"({"time":"2023-11-14T22:13:20.250Z","property":"UA-1","kind":"screenview","name")")
+      << "the fields in the order a reader expects";
   EXPECT_EQ(lines[1]["label"], "row \"2\"\n") << "quotes and line breaks stay inside the one line";
   EXPECT_EQ(lines[1]["value"], 3);
   EXPECT_EQ(lines[1]["category"], "table");
@@ -228,8 +232,8 @@ TEST(PushStandInTest, UnsupportedAndARegistrationAskedAnywayIsRefusedLater) {
   EXPECT_FALSE(push.isSupported());
   std::string refused;
   bool registered = false;
-  push.setListener({[&](const std::string&) { registered = true; }, [&](const std::string& e) { refused = e; },
-                    nullptr});
+  push.setListener(
+      {[&](const std::string&) { registered = true; }, [&](const std::string& e) { refused = e; }, nullptr});
   push.registerForPush();
   EXPECT_TRUE(refused.empty()) << "answers come after the call";
   queue.run();
@@ -247,10 +251,16 @@ TEST(OSVersionStandInTest, TheKernelsReleaseInBothFormsOnlyOnSimulatedIos) {
   EXPECT_EQ(ios.versionAsNumber(), DesktopOSVersion::numberOf(name.release));
   EXPECT_GT(ios.versionAsNumber(), 0);
 
-  const std::pair<const char*, double> numbers[] = {
-      {"6.1.0-13-amd64", 6.1}, {"5.15.90.1-microsoft", 5.15}, {"10.2.3", 10.2}, {"6", 6},
-      {"6.x", 6},              {"generic", 0},                {"", 0},          {".5", 0}};
-  for (const auto& [release, number] : numbers) EXPECT_DOUBLE_EQ(DesktopOSVersion::numberOf(release), number) << release;
+  const std::pair<const char*, double> numbers[] = {{"6.1.0-13-amd64", 6.1},
+                                                    {"5.15.90.1-microsoft", 5.15},
+                                                    {"10.2.3", 10.2},
+                                                    {"6", 6},
+                                                    {"6.x", 6},
+                                                    {"generic", 0},
+                                                    {"", 0},
+                                                    {".5", 0}};
+  for (const auto& [release, number] : numbers)
+    EXPECT_DOUBLE_EQ(DesktopOSVersion::numberOf(release), number) << release;
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ TEST(AnalyticsControllerTest, EventsTimingsAndBugsCarryWhatWasGiven) {
   analytics.timingTracker("load", 250, "assets", "cold");
   analytics.bugTracker("save failed", "disk full", true);
   analytics.bugTracker("Ünïcode title", "kept", false);
-  EXPECT_EQ(service.calls, (Calls{"event table/deal value none label none", "event table/deal value 2 label third",
-                                  "timing load 4000000000 name none label none",
-                                  "timing load 250 name assets label cold", "exception SAVE FAILED - disk full fatal",
-                                  "exception ÜNïCODE TITLE - kept"}));
+  EXPECT_EQ(service.calls,
+            (Calls{"event table/deal value none label none", "event table/deal value 2 label third",
+                   "timing load 4000000000 name none label none", "timing load 250 name assets label cold",
+                   "exception SAVE FAILED - disk full fatal", "exception ÜNïCODE TITLE - kept"}));
 }
 
 TEST(AnalyticsControllerTest, AServiceThatThrowsIsTracedAndTheGameGoesOn) {
@@ -110,7 +110,10 @@ TEST(AppTrackerControllerTest, ASessionAfterInitWithTheAdvertisingIdOnIosOnly) {
   const Case cases[] = {
       {"android", false, std::string("ad-1"), {"init adv-7 k-1", "measureSession"}},
       {"ios without an id", true, std::nullopt, {"init adv-7 k-1", "measureSession"}},
-      {"ios with an id", true, std::string("ad-1"), {"init adv-7 k-1", "setAdvertisingId ad-1 allowed", "measureSession"}},
+      {"ios with an id",
+       true,
+       std::string("ad-1"),
+       {"init adv-7 k-1", "setAdvertisingId ad-1 allowed", "measureSession"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,7 +135,8 @@ TEST(AppTrackerControllerTest, ErrorsNameTheTrackerIdAndNeverTheKey) {
     AppTrackerController tracker(&service, false);
     tracker.init("adv-7", KEY);
     EXPECT_EQ(service.calls, Calls{"init adv-7 " + KEY}) << "no session after a refusal";
-    EXPECT_TRUE(log.contains("[APP TRACKER] Error not initialised: the service refused the id and key, tracker id adv-7"))
+    EXPECT_TRUE(
+        log.contains("[APP TRACKER] Error not initialised: the service refused the id and key, tracker id adv-7"))
         << log.text();
     EXPECT_FALSE(tracker.initialized());
   }
@@ -143,7 +147,8 @@ TEST(AppTrackerControllerTest, ErrorsNameTheTrackerIdAndNeverTheKey) {
     TraceCapture log;
     AppTrackerController tracker(&service, false);
     EXPECT_NO_THROW(tracker.init("adv-7", KEY));
-    EXPECT_TRUE(log.contains("[APP TRACKER] Error bridge down during init adv-7 (key), tracker id adv-7")) << log.text();
+    EXPECT_TRUE(log.contains("[APP TRACKER] Error bridge down during init adv-7 (key), tracker id adv-7"))
+        << log.text();
     EXPECT_FALSE(log.contains(KEY));
   }
   {

@@ -100,8 +100,7 @@ TEST(ScreenViewReporterTest, NavigationAndTheChosenDifficultyBecomeScreenViewsIn
   EXPECT_EQ(w.service.screens,
             (std::vector<std::string>{"init", "MainMenuView", "NewGameView", "GameTableView", "Easy Mode",
                                       "NewGameView", "GameTableView", "Normal Mode", "MainMenuView", "NewGameView",
-                                      "GameTableView", "Hard Mode", "EndGameView", "MainMenuView",
-                                      "StatisticsView"}));
+                                      "GameTableView", "Hard Mode", "EndGameView", "MainMenuView", "StatisticsView"}));
 }
 
 TEST(ScreenViewReporterTest, AChoiceWithoutAKnownGameTypeIsIgnoredWithATrace) {

@@ -36,8 +36,8 @@ class FakeAnalytics : public native::AnalyticsService, public CallLog {
   }
   void event(const std::string& category, const std::string& action, std::optional<double> value,
              std::optional<std::string> label) override {
-    note("event " + category + "/" + action + " value " + (value ? std::to_string(int(*value)) : "none") +
-         " label " + label.value_or("none"));
+    note("event " + category + "/" + action + " value " + (value ? std::to_string(int(*value)) : "none") + " label " +
+         label.value_or("none"));
   }
   void timing(const std::string& type, unsigned time, std::optional<std::string> name,
               std::optional<std::string> label) override {
