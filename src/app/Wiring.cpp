@@ -10,6 +10,7 @@
 #include "persistence/UserPreferences.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenWiring.h"
+#include "services/GuardedSessionService.h"
 #include "services/ServicesWiring.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenNavigationController.h"
@@ -60,7 +61,8 @@ void Wiring::navigationConfig() {
   c.provide(_menus);
   c.provide(_s.saveGame);
 
-  ScreenNavigationController::Services nav(_s.engine, _s.root, _s.ads, *_s.native.sessions);
+  _sessions = std::make_unique<services::GuardedSessionService>(_s.native.sessions.get());
+  ScreenNavigationController::Services nav(_s.engine, _s.root, _s.ads, *_sessions);
   nav.sessionKey = _s.settings.FLURRY_APP_KEY;
   nav.sound = [&c] { return c.find<shell::SoundPlayer>(); };
   nav.isSoundEnabled = [&c] {

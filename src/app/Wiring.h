@@ -34,6 +34,7 @@ struct TableContext;
 namespace spider::services {
 class AnalyticsController;
 class AppTrackerController;
+class GuardedSessionService;
 struct ServicesContext;
 }  // namespace spider::services
 
@@ -111,6 +112,8 @@ class Wiring {
   std::unique_ptr<table::TableContext> _tableContext;
   std::unique_ptr<screens::ScreenContext> _screenContext;
   std::unique_ptr<services::ServicesContext> _servicesContext;
+  // Navigation starts and ends the second analytics service's sessions through it.
+  std::unique_ptr<services::GuardedSessionService> _sessions;
 };
 
 }  // namespace spider::app

@@ -10,6 +10,7 @@
 #include "base/Trace.h"
 #include "services/AnalyticsController.h"
 #include "services/AppTrackerController.h"
+#include "services/GuardedSessionService.h"
 #include "services/OSVersion.h"
 #include "services/PushWooshController.h"
 
@@ -195,6 +196,29 @@ TEST(PushWooshControllerTest, AFailingStepDoesNotStopTheOthers) {
   EXPECT_EQ(push.calls, (Calls{"setListener", "onDeviceReady", "registerForPush", "clearLocalNotifications"}));
   EXPECT_FALSE(controller.registering());
   EXPECT_TRUE(log.contains("push: registering failed")) << log.text();
+}
+
+TEST(GuardedSessionServiceTest, PassesSessionsOnAndSwallowsWhatTheServiceThrows) {
+  FakeSessions sessions;
+  GuardedSessionService guarded(&sessions);
+  guarded.startSession("flurry-key");
+  EXPECT_TRUE(guarded.sessionActive());
+  guarded.endSession();
+  EXPECT_EQ(sessions.calls, (Calls{"startSession flurry-key", "endSession"}));
+
+  sessions.failing = true;
+  TraceCapture log;
+  EXPECT_NO_THROW({
+    guarded.startSession("flurry-key");
+    EXPECT_FALSE(guarded.sessionActive());
+    guarded.endSession();
+  });
+  EXPECT_TRUE(log.contains("sessions: starting a session failed: bridge down during startSession"));
+  EXPECT_TRUE(log.contains("sessions: ending the session failed"));
+
+  GuardedSessionService none(nullptr);
+  none.startSession("k");
+  EXPECT_FALSE(none.sessionActive());
 }
 
 TEST(OSVersionTest, OneInstanceSupportedOnIosAndQuietWithoutItsService) {

@@ -80,6 +80,23 @@ class FakePush : public native::PushService, public CallLog {
   native::PushListener listener;
 };
 
+class FakeSessions : public native::SessionAnalyticsService, public CallLog {
+ public:
+  void startSession(const std::string& key) override {
+    note("startSession " + key);
+    active = true;
+  }
+  void endSession() override {
+    note("endSession");
+    active = false;
+  }
+  bool sessionActive() const override {
+    if (failing) throw std::runtime_error("bridge down");
+    return active;
+  }
+  bool active = false;
+};
+
 class FakeOSVersion : public native::OSVersionService, public CallLog {
  public:
   bool isSupported() const override { return true; }
