@@ -133,6 +133,9 @@ class Backend {
   virtual void pollEvents(InputSink& sink) = 0;
   // Sleeps until input arrives or `seconds` pass (headless: returns at once).
   virtual void waitForEvents(double seconds) = 0;
+  // Any thread: ends a waitForEvents early, now or at its next call (headless: nothing
+  // sleeps, so nothing to do).
+  virtual void wakeFromAnyThread() {}
 
   virtual bool decodeImage(const std::string& path, Bitmap& out, std::string& error) = 0;
   // Decodes and resizes by `factor` (0.5 halves); backends may stream to save memory.

@@ -13,7 +13,8 @@ Engine::Engine(Backend& backend)
     : _backend(backend),
       _graphics(std::make_unique<GraphicsContext>(backend.renderer())),
       _text(std::make_unique<TextSystem>(backend.fonts())),
-      _audio(std::make_unique<Audio>(backend.audio())) {
+      _audio(std::make_unique<Audio>(backend.audio())),
+      _posted([&backend] { backend.wakeFromAnyThread(); }) {
   const Size s = backend.stageSize();
   _stage = std::make_unique<Stage>(s.width, s.height);
 }
@@ -38,7 +39,7 @@ void Engine::readFileAsync(const std::string& path, std::size_t maxBytes, FileRe
 void Engine::addFrameTask(std::function<bool()> fn) { _tasks.push_back(std::move(fn)); }
 
 double Engine::idleFor() const {
-  if (!_reads.empty() || !_tasks.empty() || _stage->needsRedraw()) return 0;
+  if (!_reads.empty() || !_tasks.empty() || !_posted.empty() || _stage->needsRedraw()) return 0;
   double t = _timers.nextDueIn();
   if (_running) t = std::min(t, _juggler.nextDueIn());
   return t;
@@ -48,6 +49,7 @@ void Engine::advanceFrame(double seconds) {
   ++_frame;
   _time += seconds;
   _backend.pollEvents(*this);
+  _posted.runPending();
   _timers.advanceTime(seconds);
   if (_running) _juggler.advanceTime(seconds);
 

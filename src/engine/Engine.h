@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/MainThreadQueue.h"
 #include "engine/Audio.h"
 #include "engine/Backend.h"
 #include "engine/Event.h"
@@ -55,8 +56,8 @@ class Engine : public InputSink {
   void stop();
   bool isRunning() const { return _running; }
 
-  // One frame of `seconds`: input, timers, juggler, file completions, frame tasks,
-  // "enterFrame", then a draw if anything changed.
+  // One frame of `seconds`: input, posted tasks, timers, juggler, file completions, frame
+  // tasks, "enterFrame", then a draw if anything changed.
   void advanceFrame(double seconds);
   // Draws the whole frame now, changed or not (screenshots).
   void renderNow();
@@ -78,6 +79,9 @@ class Engine : public InputSink {
   void readFileAsync(const std::string& path, std::size_t maxBytes, FileReadCallback callback);
   // Runs fn once a frame while it returns true (loading work spread over frames).
   void addFrameTask(std::function<bool()> fn);
+  // Any thread: runs `task` on the main thread at the start of the next frame, and wakes
+  // a loop sleeping in the backend. Runs while stopped too (network answers).
+  void postToMainThread(std::function<void()> task) { _posted.post(std::move(task)); }
 
   bool quitRequested() const { return _quit; }
   void requestQuit() { _quit = true; }
@@ -115,6 +119,7 @@ class Engine : public InputSink {
   std::unique_ptr<Stage> _stage;
   std::vector<PendingRead> _reads;
   std::vector<std::function<bool()>> _tasks;
+  MainThreadQueue _posted;
   std::uint64_t _frame = 0;
   std::uint64_t _framesDrawn = 0;
   int _lastDrawCalls = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/Card.h"
@@ -71,6 +72,7 @@ struct UndoRecord {
 
 struct GameRecord {
   GameType type = GameType::Normal;
+  std::optional<std::uint32_t> deal;  // the deal number; none in records made before them
   std::int32_t score = 0;
   std::uint32_t time = 0;
   std::uint32_t moves = 0;
@@ -85,7 +87,7 @@ struct GameRecord {
   bool showNewGameBanner = false;
 
   bool operator==(const GameRecord& o) const {
-    return type == o.type && score == o.score && time == o.time && moves == o.moves &&
+    return type == o.type && deal == o.deal && score == o.score && time == o.time && moves == o.moves &&
            remaingStockDeals == o.remaingStockDeals && stockCards == o.stockCards &&
            columns == o.columns && foundations == o.foundations &&
            undoHistory == o.undoHistory && deckOfCards == o.deckOfCards &&

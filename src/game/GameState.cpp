@@ -26,8 +26,27 @@ GameState::GameState() {
 GameState::~GameState() = default;
 
 void GameState::newGame(GameType gameType) {
+  std::uint32_t number = 0;
+  if (_nextDealNumber) {
+    number = *_nextDealNumber;
+    _nextDealNumber.reset();
+  } else {
+    number = static_cast<std::uint32_t>(_random.nextUnit() * (static_cast<double>(MAX_DEAL_NUMBER) + 1));
+  }
+  newGame(gameType, number);
+}
+
+void GameState::newGame(GameType gameType, std::uint32_t dealNumber) {
   resetGame(gameType);
+  _dealNumber = dealNumber & MAX_DEAL_NUMBER;
+  RandomSource shuffle(*_dealNumber);
+  shuffleDeck(shuffle);
   dealCards();
+}
+
+void GameState::setRandomSeed(std::uint64_t seed) {
+  _random.setSeed(seed);
+  setNextDealNumber(static_cast<std::uint32_t>(seed & MAX_DEAL_NUMBER));
 }
 
 void GameState::resetGame(GameType gameType) {
@@ -36,6 +55,7 @@ void GameState::resetGame(GameType gameType) {
   _score = 0;
   _time = 0;
   _moves = 0;
+  _dealNumber.reset();
   _stockCards.clear();
   _undoHistory.clear();
   for (Column* column : _columns) column->clear();
@@ -75,17 +95,16 @@ void GameState::createDeckOfCards() {
   _deckOfCards = std::move(deck);
 }
 
-void GameState::shuffleDeck() {
+void GameState::shuffleDeck(RandomSource& random) {
   // The partner is drawn from [0, i), so every card but the first is moved at least once.
   for (std::size_t i = _deckOfCards.size(); i-- > 0;) {
-    auto j = static_cast<std::size_t>(_random.nextUnit() * static_cast<double>(i));
+    auto j = static_cast<std::size_t>(random.nextUnit() * static_cast<double>(i));
     if (j > i) j = i;  // cannot happen for r < 1; keeps the index in range regardless
     std::swap(_deckOfCards[i], _deckOfCards[j]);
   }
 }
 
 void GameState::dealCards() {
-  shuffleDeck();
   std::size_t k = 0;
   auto next = [&]() { return _deckOfCards[k++]; };
   for (std::uint32_t pass = 0; pass < DEALING_INITIAL_NUMBER; ++pass) {
@@ -126,6 +145,7 @@ Card* GameState::getCardFromObject(const CardRecord& cardObj) const {
 
 void GameState::copyFrom(const GameRecord& source) {
   resetGame(source.type);
+  _dealNumber = source.deal;
   _score = source.score;
   _time = source.time;
   _moves = source.moves;
@@ -206,6 +226,7 @@ GameRecord GameState::toRecord() const {
   };
   GameRecord record;
   record.type = _type;
+  record.deal = _dealNumber;
   record.score = _score;
   record.time = _time;
   record.moves = _moves;

@@ -34,9 +34,16 @@ class GameState {
   GameState& operator=(const GameState&) = delete;
   ~GameState();
 
+  // Deal numbers run from 0 to 2^31 - 1; each deals the same cards on every machine.
+  static constexpr std::uint32_t MAX_DEAL_NUMBER = 2147483647;
+
   // --- Games
-  // Reset to the type, then shuffle and deal.
+  // Reset to the type, then shuffle and deal the next deal number: the one set by
+  // setNextDealNumber, else one drawn from the game's source of deal numbers.
   void newGame(GameType gameType);
+  // Reset to the type, then shuffle with this deal number's own shuffle and deal. A
+  // number past MAX_DEAL_NUMBER is taken modulo 2^31.
+  void newGame(GameType gameType, std::uint32_t dealNumber);
   // Empties every pile and the history, sets score, time and moves to 0 and the remaining
   // deals to 5, and rebuilds the deck for the type in creation order, face down.
   void resetGame(GameType gameType);
@@ -88,6 +95,9 @@ class GameState {
   std::uint32_t remaingStockDeals() const { return _remaingStockDeals; }
   void setRemaingStockDeals(std::uint32_t deals) { _remaingStockDeals = deals; }
   GameType type() const { return _type; }
+  // The deal number of this game; none for a table that was reset, or restored from a
+  // record made before games had numbers.
+  std::optional<std::uint32_t> dealNumber() const { return _dealNumber; }
 
   // Written into the saved game; nothing reads it.
   bool inGame = false;
@@ -112,8 +122,11 @@ class GameState {
    private:
     const GameState& _state;
   };
-  // Fixes the shuffles of the following games (tests, --seed).
-  void setRandomSeed(std::uint64_t seed) { _random.setSeed(seed); }
+  // Fixes the deals of the following games (tests, --seed): the next game deals number
+  // seed modulo 2^31, and the games after it draw their numbers from a source seeded so.
+  void setRandomSeed(std::uint64_t seed);
+  // The next new game deals this number (modulo 2^31); later ones draw theirs again.
+  void setNextDealNumber(std::uint32_t dealNumber) { _nextDealNumber = dealNumber & MAX_DEAL_NUMBER; }
 
  private:
   static constexpr std::uint32_t MAX_STOCK_DEALS = 5;
@@ -124,7 +137,7 @@ class GameState {
 
   void dealCards();
   void createDeckOfCards();
-  void shuffleDeck();
+  void shuffleDeck(RandomSource& random);
   // The card of the deck with this value, suit and identifier, or nullptr.
   Card* getCardFromObject(const CardRecord& cardObj) const;
 
@@ -140,11 +153,13 @@ class GameState {
   std::uint32_t _moves = 0;
   std::uint32_t _remaingStockDeals = 0;
   GameType _type = TYPE_NORMAL;
+  std::optional<std::uint32_t> _dealNumber;
+  std::optional<std::uint32_t> _nextDealNumber;
   std::vector<UndoData> _undoHistory;
   GameSaver* _saver = nullptr;
   mutable std::uint32_t _saveHolds = 0;
   mutable bool _savePending = false;
-  RandomSource _random;
+  RandomSource _random;  // draws the deal numbers
 };
 
 }  // namespace spider::game

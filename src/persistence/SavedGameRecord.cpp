@@ -225,6 +225,10 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
 
   out += "{\"type\":";
   appendNumber(out, static_cast<std::int32_t>(record.type));
+  if (record.deal) {
+    out += ",\"deal\":";
+    appendNumber(out, *record.deal);
+  }
   out += ",\"score\":";
   appendNumber(out, record.score);
   out += ",\"time\":";
@@ -354,6 +358,18 @@ std::optional<GameRecord> SavedGameRecord::fromJson(const Value& object, std::st
   const Value* foundations = list("foundations", true);
   if (!foundations) return std::nullopt;
 
+  std::int64_t deal = 0;
+  switch (readInteger(object, SavedGameRecord::DEAL, 0, game::GameState::MAX_DEAL_NUMBER, deal)) {
+    case FieldRead::FOUND:
+      record.deal = static_cast<std::uint32_t>(deal);
+      break;
+    case FieldRead::INVALID:
+      // The game plays on without its number; only restarting it by number is lost.
+      if (!object.at(SavedGameRecord::DEAL).is_null()) trace("saved game: the deal number is not one; the game keeps none");
+      break;
+    case FieldRead::MISSING:
+      break;
+  }
   record.score = static_cast<std::int32_t>(integerOr(object, "score", INT32_MIN_, INT32_MAX_, 0));
   record.time = static_cast<std::uint32_t>(integerOr(object, "time", 0, UINT32_MAX_, 0));
   record.moves = static_cast<std::uint32_t>(integerOr(object, "moves", 0, UINT32_MAX_, 0));

@@ -19,6 +19,8 @@ class SavedGameRecord {
  public:
   // Key of the extra runs of a multi-run undo record.
   static constexpr const char* FURTHER_RUNS = "furtherRuns";
+  // Key of the game's deal number; records made before deal numbers have none.
+  static constexpr const char* DEAL = "deal";
 
   // Written straight into text: undo records repeat whole columns, and each pile's text
   // is built once per save.

@@ -25,6 +25,8 @@ struct WindowBackend::Impl {
   bool mouseDown = false;
   std::map<SDL_FingerID, int> fingers;
   int nextFinger = 100;
+  // An event of our own that only ends the event wait (tasks posted from other threads).
+  Uint32 wakeEvent = SDL_USEREVENT;
 
   ~Impl() {
     audio.reset();
@@ -64,6 +66,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
   }
   std::unique_ptr<WindowBackend> b(new WindowBackend());
   Impl& i = *b->_impl;
+  if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) i.wakeEvent = type;
   i.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!i.window) {
@@ -183,6 +186,13 @@ void WindowBackend::pollEvents(engine::InputSink& sink) {
 void WindowBackend::waitForEvents(double seconds) {
   const int ms = static_cast<int>(std::clamp(seconds * 1000, 0.0, 100.0));
   if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void WindowBackend::wakeFromAnyThread() {
+  // SDL_PushEvent is safe from any thread; pollEvents drops the event as unknown.
+  SDL_Event e{};
+  e.type = _impl->wakeEvent;
+  SDL_PushEvent(&e);
 }
 
 bool WindowBackend::decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) {

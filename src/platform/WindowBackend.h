@@ -32,6 +32,7 @@ class WindowBackend : public engine::Backend {
   double now() const override;
   void pollEvents(engine::InputSink& sink) override;
   void waitForEvents(double seconds) override;
+  void wakeFromAnyThread() override;
   bool decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) override;
   bool decodeImageScaled(const std::string& path, double factor, engine::Bitmap& out, std::string& error) override;
   bool readImageSize(const std::string& path, int& width, int& height, std::string& error) override;

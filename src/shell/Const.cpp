@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/Url.h"
 #include "shell/ConstBuild.h"
 
 namespace spider::shell {
@@ -43,15 +44,6 @@ bool hasControlCharacters(const std::string& text) {
   return false;
 }
 
-// A base address: http(s)://host[:port][/path], no query, no blanks.
-bool isServer(const std::string& text) {
-  std::size_t start = text.rfind("https://", 0) == 0 ? 8 : text.rfind("http://", 0) == 0 ? 7 : 0;
-  if (start == 0 || text.size() == start) return false;
-  for (unsigned char c : text)
-    if (c <= 0x20 || c == 0x7f || c == '?' || c == '#') return false;
-  return true;
-}
-
 bool isDigits(const std::string& text) {
   if (text.empty() || text.size() > 20) return false;
   for (char c : text)
@@ -65,8 +57,8 @@ std::string checkText(const std::string& value, Form form) {
   if (value.empty()) return {};
   if (hasControlCharacters(value)) return "contains control characters";
   if (form == Form::Digits && !isDigits(value)) return "must be a number written in digits";
-  if (form == Form::Server && !isServer(value))
-    return "must be a base address starting with http:// or https://, without query";
+  if (form == Form::Server && !net::isBaseAddress(value))
+    return "must be a base address http(s)://host[:port][/path], without user, query or fragment";
   return {};
 }
 

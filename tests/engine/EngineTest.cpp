@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "FakeBackend.h"
 #include "base/Trace.h"
@@ -114,6 +115,32 @@ TEST(Engine, StoppedEngineNeitherAnimatesNorDrawsButItsTimersRun) {
   frames(engine, 60);
   EXPECT_DOUBLE_EQ(q->x(), 100);
   EXPECT_EQ(lifecycle, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+TEST(Engine, TasksPostedFromOtherThreadsRunAtTheNextFrameEvenWhenStopped) {
+  FakeBackend backend;
+  Engine engine(backend);
+  frames(engine, 1);
+  EXPECT_GT(engine.idleFor(), 1);
+  std::vector<int> ran;
+  std::thread([&] {
+    for (int i = 0; i < 3; ++i) engine.postToMainThread([&ran, i] { ran.push_back(i); });
+  }).join();
+  EXPECT_EQ(backend.wakes, 1);  // once for the queue, not once a task
+  EXPECT_EQ(engine.idleFor(), 0);  // the loop must not go back to sleep
+  EXPECT_TRUE(ran.empty());
+  engine.stop();  // answers from the network arrive in the background too
+  frames(engine, 1);
+  EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+  EXPECT_GT(engine.idleFor(), 1);
+
+  // A task posted by a task waits for the next frame, so a chain cannot hold one frame.
+  engine.postToMainThread([&] { engine.postToMainThread([&] { ran.push_back(9); }); });
+  frames(engine, 1);
+  EXPECT_EQ(ran.size(), 3u);
+  frames(engine, 1);
+  EXPECT_EQ(ran.back(), 9);
+  EXPECT_EQ(backend.wakes, 3);
 }
 
 TEST(Engine, FileReadsCompleteOnALaterFrame) {

@@ -2,6 +2,7 @@
 // A backend without SDL for engine tests: records draw calls, keeps a virtual clock.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ class FakeBackend : public Backend {
   double now() const override { return 0; }
   void pollEvents(InputSink&) override {}
   void waitForEvents(double) override {}
+  void wakeFromAnyThread() override { ++wakes; }
   bool decodeImage(const std::string&, Bitmap&, std::string& e) override {
     e = "no images in the fake backend";
     return false;
@@ -77,6 +79,7 @@ class FakeBackend : public Backend {
   bool writePng(const Bitmap&, const std::string&, std::string&) override { return false; }
 
   FakeRenderer renderer_;
+  std::atomic<int> wakes{0};
   FakeFonts fonts_;
   FakeAudio audio_;
 

@@ -102,19 +102,60 @@ TEST(GameStateTest, SeedFixesTheDeal) {
   EXPECT_NE(ids(unseeded1.deckOfCards()), ids(unseeded2.deckOfCards()));
 }
 
-// The deal of a seed is a contract: a change here changes every seeded game.
-TEST(GameStateTest, GoldenDealForSeed2026) {
-  GameState state;
-  state.setRandomSeed(2026);
-  state.newGame(GameState::TYPE_HARD);
+// A deal number's deal is a contract: the same cards on every machine, for good. A seed
+// deals its own number first.
+TEST(GameStateTest, GoldenDealForNumber2026) {
   const std::vector<std::uint32_t> golden = {
       45, 36, 65, 90, 35, 63, 69, 18, 19, 24, 100, 99, 37, 12, 75, 3, 57, 88, 78, 14, 83, 55, 9, 43, 13, 96,
       81, 60, 50, 64, 54, 59, 22, 11, 66, 25, 47, 91, 82, 79, 21, 72, 4, 104, 85, 40, 17, 52, 97, 53, 28, 10,
       56, 48, 23, 46, 8, 77, 92, 44, 38, 87, 74, 80, 6, 16, 95, 93, 61, 86, 7, 84, 98, 1, 103, 70, 101, 39,
       51, 15, 42, 31, 20, 102, 94, 32, 71, 58, 62, 2, 30, 27, 34, 41, 5, 73, 89, 29, 68, 26, 76, 49, 67, 33};
-  EXPECT_EQ(ids(state.deckOfCards()), golden);
-  EXPECT_EQ(test::columnText(state, 0), "#TS #JC #3C #AD #JH AS");
-  EXPECT_EQ(test::columnText(state, 9), "#QH #7H #6D #AC AD");
+  GameState byNumber, bySeed;
+  byNumber.newGame(GameState::TYPE_HARD, 2026);
+  bySeed.setRandomSeed(2026);
+  bySeed.newGame(GameState::TYPE_HARD);
+  for (const GameState* state : {&byNumber, &bySeed}) {
+    EXPECT_EQ(state->dealNumber(), 2026u);
+    EXPECT_EQ(ids(state->deckOfCards()), golden);
+    EXPECT_EQ(test::columnText(*state, 0), "#TS #JC #3C #AD #JH AS");
+    EXPECT_EQ(test::columnText(*state, 9), "#QH #7H #6D #AC AD");
+  }
+  // One suit: the same order of identifiers, over a deck of spades.
+  GameState easy;
+  easy.newGame(GameState::TYPE_EASY, 2026);
+  EXPECT_EQ(ids(easy.deckOfCards()), golden);
+  EXPECT_EQ(test::columnText(easy, 0), "#TS #JS #3S #AS #JS AS");
+}
+
+TEST(GameStateTest, DealNumbersOfARun) {
+  GameState seeded, again;
+  seeded.setRandomSeed(7);
+  again.setRandomSeed(7);
+  std::vector<std::uint32_t> numbers;
+  for (int game = 0; game < 4; ++game) {
+    seeded.newGame(GameState::TYPE_EASY);
+    again.newGame(GameState::TYPE_EASY);
+    ASSERT_TRUE(seeded.dealNumber());
+    EXPECT_EQ(seeded.dealNumber(), again.dealNumber());
+    EXPECT_LE(*seeded.dealNumber(), GameState::MAX_DEAL_NUMBER);
+    numbers.push_back(*seeded.dealNumber());
+  }
+  EXPECT_EQ(numbers[0], 7u);  // the seed's own number first
+  EXPECT_NE(numbers[1], numbers[2]);
+
+  // A number set for the next game is dealt once; the largest number deals too.
+  seeded.setNextDealNumber(GameState::MAX_DEAL_NUMBER);
+  seeded.newGame(GameState::TYPE_NORMAL);
+  EXPECT_EQ(seeded.dealNumber(), GameState::MAX_DEAL_NUMBER);
+  seeded.newGame(GameState::TYPE_NORMAL);
+  EXPECT_NE(seeded.dealNumber(), GameState::MAX_DEAL_NUMBER);
+
+  // A reset table has no number; a restore brings the stored one back.
+  GameState restored;
+  restored.copyFrom(seeded.toRecord());
+  EXPECT_EQ(restored.dealNumber(), seeded.dealNumber());
+  restored.resetGame(GameState::TYPE_EASY);
+  EXPECT_FALSE(restored.dealNumber());
 }
 
 TEST(GameStateTest, SelectableRun) {

@@ -141,8 +141,10 @@ TEST_F(SaveGameManagerTest, RecordKeepsTheStoredKeyNames) {
   const Value record = Value::parse(SaveGameManager::gameStateText(state));
 
   EXPECT_EQ(keysOf(record),
-            (std::set<std::string>{"type", "score", "time", "moves", "remaingStockDeals", "stockCards", "columns",
-                                   "foundations", "undoHistory", "deckOfCards", "inGame", "showNewGameBanner"}));
+            (std::set<std::string>{"type", "deal", "score", "time", "moves", "remaingStockDeals", "stockCards",
+                                   "columns", "foundations", "undoHistory", "deckOfCards", "inGame",
+                                   "showNewGameBanner"}));
+  EXPECT_EQ(record.at("deal"), 3);
   EXPECT_EQ(record.at("inGame"), false);
   EXPECT_EQ(record.at("deckOfCards").size(), 104u);
   EXPECT_EQ(keysOf(record.at("stockCards").at(0)), (std::set<std::string>{"value", "suit", "cardId", "isFaceUp"}));
@@ -284,6 +286,19 @@ TEST_F(SaveGameManagerTest, BadRecords) {
          EXPECT_EQ(s.moves(), 0u);
          // Ten stock cards a deal tell how many are left.
          EXPECT_EQ(s.remaingStockDeals(), original.stockCards().size() / 10);
+       }},
+      {"deal number as text", [](Value& r) { r["deal"] = "11"; }, true, "the deal number is not one",
+       [](const GameState& s) { EXPECT_FALSE(s.dealNumber()); }},
+      {"deal number negative", [](Value& r) { r["deal"] = -1; }, true, "the deal number is not one",
+       [](const GameState& s) { EXPECT_FALSE(s.dealNumber()); }},
+      {"deal number past 2^31 - 1", [](Value& r) { r["deal"] = 2147483648LL; }, true, "the deal number is not one",
+       [](const GameState& s) { EXPECT_FALSE(s.dealNumber()); }},
+      {"deal number null", [](Value& r) { r["deal"] = nullptr; }, true, "",
+       [](const GameState& s) { EXPECT_FALSE(s.dealNumber()); }},
+      {"record made before deal numbers", [](Value& r) { r.erase("deal"); }, true, "",
+       [&](const GameState& s) {
+         EXPECT_FALSE(s.dealNumber());
+         EXPECT_EQ(s.undoHistory().size(), history);
        }},
       {"empty column with null top", [](Value& r) { r["columns"][5] = Value{{"position", 5}, {"cards", Value::array()}, {"topCard", nullptr}}; },
        true, "", [](const GameState& s) { EXPECT_TRUE(s.columns()[5]->empty()); }},

@@ -56,6 +56,8 @@ TEST(ConstTest, BadValuesKeepTheOldOneAndNeverShowTheValue) {
       {R"({"fullbannerTags": ["a", "b", 3, "secret"]})", "fullbannerTags"},
       {R"({"AD_CONFIG_SERVER": "ftp://secret"})", "AD_CONFIG_SERVER"},
       {R"({"PROMOTION_SERVER": "https://h/p?secret=1"})", "PROMOTION_SERVER"},
+      {R"({"SHARE_SITE": "https://user:secret@h"})", "SHARE_SITE"},
+      {R"({"AD_CONFIG_SERVER": "https://:8443/secret"})", "AD_CONFIG_SERVER"},
       {R"({"SHARE_SITE": null})", "SHARE_SITE"},
       {R"({"noSuchSetting": "secret"})", "noSuchSetting"},
   };
