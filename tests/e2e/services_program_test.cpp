@@ -14,10 +14,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "HitFileTesting.h"
 #include "TableSolver.h"
 #include "engine_process.h"
 #include "game/Turn.h"
-#include "persistence/SavedGameRecord.h"
+#include "state_lines.h"
 #include "table_process.h"
 
 namespace spider::e2e {
@@ -25,24 +26,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using native::testing::hitLines;
+using native::testing::readAll;
 
 constexpr double TIME_LIMIT = 240;
 const std::string KEY = "KEY-e2e-7b3f-secret";
 
-struct TempDir {
-  TempDir()
-      : path(fs::temp_directory_path() /
-             ("spider_services_e2e_" + std::to_string(::getpid()) + "_" + std::to_string(counter++))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(path / "data", fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-  static inline int counter = 0;
+struct TempDir : native::testing::TempDir {
+  TempDir() : native::testing::TempDir("spider_services_e2e_") {}
 };
 
 // A settings file beside the data directory; `configured` false gives an empty object.
@@ -57,39 +48,6 @@ std::string settingsIn(const TempDir& dir, bool configured) {
 std::vector<std::string> args(const fs::path& data, const std::string& settings) {
   return {SPIDER_EXE, "--headless", "--script", "-",       "--assets", SPIDER_ASSETS, "--data-dir", data.string(),
           "--seed",   "11",         "--size",   "960x640", "--mute",   "--settings",  settings};
-}
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<json> hitsIn(const fs::path& file) {
-  std::vector<json> hits;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    json hit = json::parse(line, nullptr, false);
-    EXPECT_FALSE(hit.is_discarded()) << line;
-    hits.push_back(hit);
-  }
-  return hits;
-}
-
-std::string lastState(const std::string& out) {
-  std::string last, line;
-  std::istringstream in(out);
-  while (std::getline(in, line))
-    if (line.rfind("{\"type\":", 0) == 0) last = line;
-  return last;
-}
-
-std::optional<game::GameRecord> recordOf(const std::string& text) {
-  persistence::Value value;
-  std::string why;
-  if (!persistence::SavedGameRecord::parse(text, value, why)) return std::nullopt;
-  return persistence::SavedGameRecord::fromJson(value, why);
 }
 
 std::size_t countOf(const std::string& text, const std::string& part) {
@@ -141,7 +99,7 @@ TEST(ServicesProgram, AWalkThroughEveryScreenLeavesItsScreenViewsInOrder) {
     EXPECT_NE(out.find(std::string("\"screen\": \"") + screen + "\""), std::string::npos) << screen;
 
   std::vector<std::string> screens, attribution;
-  for (const json& hit : hitsIn(data / "analytics.jsonl")) {
+  for (const json& hit : hitLines((data / "analytics.jsonl").string())) {
     EXPECT_TRUE(hit.contains("time") && hit.contains("value") && hit.contains("label")) << hit.dump();
     if (hit["kind"] == "screenview") {
       EXPECT_EQ(hit["property"], "UA-E2E-1");
@@ -162,7 +120,7 @@ TEST(ServicesProgram, AWalkThroughEveryScreenLeavesItsScreenViewsInOrder) {
   EXPECT_NE(out.find("start-up: attribution"), std::string::npos) << "the log holds the whole run";
   EXPECT_NE(out.find((data / "analytics.jsonl").string()), std::string::npos);
   for (const auto& entry : fs::directory_iterator(data))
-    EXPECT_EQ(readAll(entry.path()).find(KEY), std::string::npos) << entry.path();
+    EXPECT_EQ(readAll(entry.path().string()).find(KEY), std::string::npos) << entry.path();
   EXPECT_EQ(out.find(KEY), std::string::npos);
 
   // A second start is a session, not another install.
@@ -170,7 +128,7 @@ TEST(ServicesProgram, AWalkThroughEveryScreenLeavesItsScreenViewsInOrder) {
   ASSERT_EQ(again.exitCode, 0) << again.err.substr(0, 2000);
   EXPECT_EQ(again.err.find(KEY), std::string::npos);
   std::vector<std::string> kinds;
-  for (const json& hit : hitsIn(data / "analytics.jsonl"))
+  for (const json& hit : hitLines((data / "analytics.jsonl").string()))
     if (hit["kind"] != "screenview") kinds.push_back(hit["kind"]);
   EXPECT_EQ(kinds, (std::vector<std::string>{"install", "session", "session"}));
 }

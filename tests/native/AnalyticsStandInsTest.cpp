@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "HitFileTesting.h"
 #include "base/Trace.h"
 #include "native/DesktopAnalytics.h"
 #include "native/DesktopOSVersion.h"
@@ -23,38 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::hitLines;
+using testing::readAll;
 
-struct TempDir {
-  TempDir()
-      : path(fs::temp_directory_path() /
-             ("spider_hits_" + std::to_string(::getpid()) + "_" + std::to_string(counter++))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  std::string file(const std::string& name = HitFile::FILE_NAME) const { return (path / name).string(); }
-  fs::path path;
-  static inline int counter = 0;
+// A directory for the hit file, named after it.
+struct HitDir : testing::TempDir {
+  HitDir() : TempDir("spider_hits_") {}
+  std::string file(const std::string& name = HitFile::FILE_NAME) const { return TempDir::file(name); }
 };
-
-std::string readAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Every line of the file, parsed; a line that is not JSON fails the test.
-std::vector<json> linesOf(const std::string& file) {
-  std::vector<json> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    json hit = json::parse(line, nullptr, false);
-    EXPECT_FALSE(hit.is_discarded()) << line;
-    lines.push_back(hit);
-  }
-  return lines;
-}
 
 std::size_t countOf(const std::string& text, const std::string& part) {
   std::size_t n = 0;
@@ -63,12 +40,12 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 }
 
 TEST(HitFileTest, EachHitIsOneLineWithItsFields) {
-  TempDir dir;
+  HitDir dir;
   HitFile file(dir.path.string(), HitFile::DEFAULT_CAP, [] { return 1700000000.25; });
   EXPECT_EQ(HitFile::isoTime(1700000000.25), "2023-11-14T22:13:20.250Z");
   ASSERT_TRUE(file.append("UA-1", "screenview", "MainMenuView", nullptr, nullptr));
   ASSERT_TRUE(file.append("UA-1", "event", "tap", 3, "row \"2\"\n", {{"category", "table"}}));
-  const std::vector<json> lines = linesOf(dir.file());
+  const std::vector<json> lines = hitLines(dir.file());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], json({{"time", "2023-11-14T22:13:20.250Z"},
                             {"property", "UA-1"},
@@ -87,7 +64,7 @@ TEST(HitFileTest, EachHitIsOneLineWithItsFields) {
 }
 
 TEST(HitFileTest, PastOneMegabyteTheFileRotatesToOneOlderFile) {
-  TempDir dir;
+  HitDir dir;
   HitFile file(dir.path.string());
   int rotations = 0;
   std::uintmax_t lastSize = 0;
@@ -108,8 +85,8 @@ TEST(HitFileTest, PastOneMegabyteTheFileRotatesToOneOlderFile) {
   EXPECT_LE(fs::file_size(dir.file()), HitFile::DEFAULT_CAP);
 
   // The two files hold the newest hits without a gap, the current one the latest.
-  std::vector<json> lines = linesOf(older);
-  for (const json& hit : linesOf(dir.file())) lines.push_back(hit);
+  std::vector<json> lines = hitLines(older);
+  for (const json& hit : hitLines(dir.file())) lines.push_back(hit);
   ASSERT_FALSE(lines.empty());
   const int first = n - static_cast<int>(lines.size());
   EXPECT_GT(first, 0) << "the first file's hits are gone";
@@ -118,7 +95,7 @@ TEST(HitFileTest, PastOneMegabyteTheFileRotatesToOneOlderFile) {
 }
 
 TEST(HitFileTest, ADirectoryThatTakesNoFileDropsHitsWithOneLogLine) {
-  TempDir dir;
+  HitDir dir;
   std::ofstream(dir.file("plain-file")) << "x";
   fs::create_directories(dir.path / "blocked" / HitFile::FILE_NAME);
   struct Case {
@@ -141,14 +118,14 @@ TEST(HitFileTest, ADirectoryThatTakesNoFileDropsHitsWithOneLogLine) {
 }
 
 TEST(HitFileTest, AMissingDirectoryIsMadeForTheFirstHit) {
-  TempDir dir;
+  HitDir dir;
   HitFile file((dir.path / "new" / "data").string());
   ASSERT_TRUE(file.append("UA-1", "screenview", "init", nullptr, nullptr));
-  EXPECT_EQ(linesOf(file.path()).size(), 1u);
+  EXPECT_EQ(hitLines(file.path()).size(), 1u);
 }
 
 TEST(AnalyticsStandInTest, KeepsHitsOnlyWithATrackerAndSaysWhereTheyGo) {
-  TempDir dir;
+  HitDir dir;
   auto file = std::make_shared<HitFile>(dir.path.string());
   DesktopAnalyticsService analytics(file);
   TraceCapture log;
@@ -165,7 +142,7 @@ TEST(AnalyticsStandInTest, KeepsHitsOnlyWithATrackerAndSaysWhereTheyGo) {
   analytics.event("table", "deal", std::nullopt, std::string("first"));
   analytics.timing("load", 250, std::string("assets"), std::nullopt);
   analytics.exception("SAVE - disk full", true);
-  const std::vector<json> lines = linesOf(dir.file());
+  const std::vector<json> lines = hitLines(dir.file());
   ASSERT_EQ(lines.size(), 4u);
   struct Expected {
     const char* kind;
@@ -197,7 +174,7 @@ TEST(AnalyticsStandInTest, KeepsHitsOnlyWithATrackerAndSaysWhereTheyGo) {
 }
 
 TEST(AttributionStandInTest, TheInstallOnceThenASessionEachStartAndNeverTheKey) {
-  TempDir dir;
+  HitDir dir;
   const std::string KEY = "key-9f8e7d-secret";
   TraceCapture log;
   {
@@ -214,7 +191,7 @@ TEST(AttributionStandInTest, TheInstallOnceThenASessionEachStartAndNeverTheKey) 
     attribution.measureSession();
   }
   std::vector<std::string> kinds;
-  for (const json& hit : linesOf(dir.file())) {
+  for (const json& hit : hitLines(dir.file())) {
     kinds.push_back(hit["kind"]);
     EXPECT_EQ(hit["property"], "advertiser-42");
   }
