@@ -3,6 +3,8 @@
 // answers.
 #include "services/ServicesWiring.h"
 
+#include <stdexcept>
+
 #include "base/Trace.h"
 #include "services/OSVersion.h"
 #include "services/PushWooshController.h"
@@ -15,7 +17,12 @@ void wireServices(ServicesContext& c) {
   box.provide(c.analytics, "AnalyticsController");
   box.provide(c.appTracker, "AppTrackerController");
   box.hold(std::make_unique<PushWooshController>(c.push), "PushWooshController");
-  box.hold(std::make_unique<OSVersion>(c.osVersion, c.manufacturer), "OSVersion");
+  try {
+    box.hold(std::make_unique<OSVersion>(c.osVersion, c.manufacturer), "OSVersion");
+  } catch (const std::logic_error& e) {
+    // A second run in one process (tests) keeps the first one's; this run goes without.
+    trace(std::string("[OSVersion] ") + e.what());
+  }
 
   auto* screens = &box.hold(std::make_unique<ScreenViewReporter>(c.analytics), "ScreenViewReporter");
   box.handle(screens, shell::ScreensShownEvent::SCREENS_SHOWN, [screens](engine::Event& e) {

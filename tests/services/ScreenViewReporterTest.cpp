@@ -133,6 +133,13 @@ TEST(ScreenViewReporterTest, TheWiringHoldsPushAndTheOSVersionForTheRun) {
   EXPECT_EQ(w.container->find<OSVersion>(), OSVersion::getInstance());
   EXPECT_FALSE(OSVersion::getInstance()->isSupported()) << "an Android device";
   EXPECT_EQ(w.container->find<AnalyticsController>(), &w.analytics);
+
+  // A second run alive at once in one process goes without an OS version of its own.
+  TraceCapture log;
+  Wired second;
+  EXPECT_EQ(second.container->find<OSVersion>(), nullptr);
+  EXPECT_EQ(OSVersion::getInstance(), w.container->find<OSVersion>());
+  EXPECT_TRUE(log.contains("[OSVersion] This is a singleton")) << log.text();
 }
 
 }  // namespace
