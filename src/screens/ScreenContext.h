@@ -11,7 +11,6 @@
 
 #include "game/Card.h"
 #include "native/AdPlacement.h"
-#include "native/AnalyticsServices.h"
 #include "native/DeviceServices.h"
 #include "native/SharingService.h"
 #include "shell/ShellContext.h"
@@ -63,7 +62,6 @@ struct ScreenContext : shell::ShellContext {
   shell::SoundPlayer& sound;
   native::AdPlacement& ads;
   // Any of these may be null: the screens then go on without the service.
-  native::AnalyticsService* analytics = nullptr;
   native::ShareService* share = nullptr;
   native::UrlOpener* urls = nullptr;
   ScreenHooks hooks;
