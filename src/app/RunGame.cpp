@@ -9,6 +9,8 @@
 #include "base/Trace.h"
 #include "native/NativeServices.h"
 #include "table/GameTableMediator.h"
+#include "table/HintController.h"
+#include "table/WinnableDealPool.h"
 #include "table/TableAutomation.h"
 
 namespace spider::app {
@@ -35,6 +37,7 @@ int runGame(const AppOptions& options, AppContext& context) {
     };
   }
   environment.simulatedIOS = options.device == "iphone" || options.device == "ipad";
+  environment.dataDir = options.dataDir;
 
   MainOptions mainOptions;
   mainOptions.assetRoot = context.assetRoot;
@@ -55,6 +58,12 @@ int runGame(const AppOptions& options, AppContext& context) {
       if (!ctx.args.empty()) return "screen takes no arguments";
       ctx.out << main->screenJson() << "\n";
       return "";
+    });
+    table::WinnableDealPool::registerCommand(*context.automation, [main]() -> table::WinnableDealPool* {
+      return main->container() ? main->container()->find<table::WinnableDealPool>() : nullptr;
+    });
+    table::HintController::registerCommand(*context.automation, [main]() -> table::HintController* {
+      return main->container() ? main->container()->find<table::HintController>() : nullptr;
     });
     // The play screen's commands (tapcard, tapcolumn, tapstock, dragcard, state).
     table::TableAutomation::registerCommands(
