@@ -153,9 +153,9 @@ void BM_HardDealFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_HardDealFrame)->Arg(0)->Arg(1);
 
-// A whole animated deal: the tap and every frame until the cards rest.
-void BM_WholeDeal(benchmark::State& st) {
-  Screen s;
+// Whole animated deals: the tap and every frame until the cards rest; a new table when
+// the stock is out.
+void wholeDeals(benchmark::State& st, Screen& s) {
   s.show(2);
   for (auto _ : st) {
     if (s.state.stockCards().empty()) {
@@ -169,6 +169,11 @@ void BM_WholeDeal(benchmark::State& st) {
     s.touch(engine::TouchPhase::Ended, p);
     s.run(1.4);
   }
+}
+
+void BM_WholeDeal(benchmark::State& st) {
+  Screen s;
+  wholeDeals(st, s);
 }
 BENCHMARK(BM_WholeDeal)->Unit(benchmark::kMillisecond);
 
@@ -191,19 +196,7 @@ void BM_WholeDealWindow(benchmark::State& st) {
     return;
   }
   Screen s(std::move(backend));
-  s.show(2);
-  for (auto _ : st) {
-    if (s.state.stockCards().empty()) {
-      st.PauseTiming();
-      s.engine.stage().removeChild(s.view);
-      s.show(2);
-      st.ResumeTiming();
-    }
-    const cards::Point p = table::TableAutomation::stockPoint(*s.view);
-    s.touch(engine::TouchPhase::Began, p);
-    s.touch(engine::TouchPhase::Ended, p);
-    s.run(1.4);
-  }
+  wholeDeals(st, s);
   st.SetLabel(drawing);
 }
 BENCHMARK(BM_WholeDealWindow)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
