@@ -18,6 +18,8 @@ int runGame(const AppOptions& options, AppContext& context) {
 
   native::DesktopEnvironment environment;
   environment.post = [&engine](native::Task task) { engine.juggler().delayedCall(0, std::move(task)); };
+  environment.postWhileStopped = [&engine](native::Task task) { engine.postToMainThread(std::move(task)); };
+  environment.later = [&engine](double ms, native::Task task) { engine.juggler().delayedCall(ms / 1000, std::move(task)); };
   environment.nowMs = [&engine] { return engine.time() * 1000; };
   environment.wallClockDays = [] {
     using namespace std::chrono;
