@@ -47,6 +47,25 @@ bool SmartAdModel::operator==(const SmartAdModel& o) const {
          _intranetEnvironmentIsQA == o._intranetEnvironmentIsQA;
 }
 
+SmartAdModel fallbackAdModel(const Tags& bannerTags, const Tags& interstitialTags) {
+  auto present = [](const Tags& tags) {
+    Tags kept;
+    for (const std::string& t : tags)
+      if (!t.empty()) kept.push_back(t);
+    return kept;
+  };
+  SmartAdModel m;
+  m.setBannerTagsInGameSP(present(bannerTags));
+  m.setBannerTimeInGameSP(60);
+  m.setMatchStartInterstitialTagsSP(present(interstitialTags));
+  m.setMatchStartInterstitialProbabilitySP(40);
+  m.setMatchStartInterstitialSizeSP(std::string(FullbannerSize::INTERSTITIAL));
+  m.setMatchEndInterstitialTagsSP(present(interstitialTags));
+  m.setMatchEndInterstitialProbabilitySP(70);
+  m.setMatchEndInterstitialSizeSP(std::string(FullbannerSize::INTERSTITIAL));
+  return m;
+}
+
 // --- stored form ---
 
 namespace {

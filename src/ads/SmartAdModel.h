@@ -151,6 +151,11 @@ class SmartAdModel {
   bool _intranetEnvironmentIsQA = false;
 };
 
+// The configuration built into the app, used when neither a download nor a stored one
+// exists: the banner refreshed every 60 s, a match-start interstitial at 40 % and a
+// match-end one at 70 %, from the ad units of the settings (empty ones left out).
+SmartAdModel fallbackAdModel(const Tags& bannerTags, const Tags& interstitialTags);
+
 // The stored form: one key per property. Reading a stored form fills missing keys with
 // the fresh values and throws nlohmann's type_error on a value of the wrong type.
 void to_json(nlohmann::json& j, const SmartAdModel& model);

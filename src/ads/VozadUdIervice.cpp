@@ -58,6 +58,8 @@ void VozadUdIervice::initialize() {
   // The query is not logged: the address names the server and the path only.
   log("VozadUdIervice", "URL: " + net::addressForLog(url));
   net::Request request{url};
+  request.connectTimeout = _s.connectTimeout;
+  request.totalTimeout = _s.totalTimeout;
   _request = _s.http->get(request, [this](net::Response response) {
     _request = 0;
     onAnswer(response);

@@ -4,6 +4,7 @@
 // "tag_recieved_event": the new model, else the stored one, else none.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ class VozadUdIervice : public engine::EventDispatcher {
     Logger* logger = nullptr;                  // tagged lines; plain trace lines without
     // Runs a task after the current call returns (the answer without a request).
     std::function<void(std::function<void()>)> post;
+    std::chrono::milliseconds connectTimeout = net::Request::CONNECT_TIMEOUT;
+    std::chrono::milliseconds totalTimeout = net::Request::TOTAL_TIMEOUT;
   };
 
   VozadUdIervice(Services services, std::string applicationName, std::string appVersion);

@@ -3,35 +3,15 @@
 // serves house ad units on its screen and gives every other ad unit no fill.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "base/Trace.h"
 #include "native/DesktopAdService.h"
+#include "FakeAdScreen.h"
 
 namespace spider::native {
 namespace {
 
 using Strings = std::vector<std::string>;
 using Kind = DesktopAdService::Kind;
-
-// What a display would show: placed views by key, and one covering ad at a time.
-class FakeScreen : public AdScreen {
- public:
-  int designs() const override { return 3; }
-  void place(const std::string& key, const Placement& p) override { placed[key] = p; }
-  void remove(const std::string& key) override { placed.erase(key); }
-  bool present(bool stretched, std::function<void()> onClosed) override {
-    if (close) return false;
-    close = std::move(onClosed);
-    lastStretched = stretched;
-    return true;
-  }
-  bool presenting() const override { return bool(close); }
-  void closeAd() { std::exchange(close, nullptr)(); }
-  std::map<std::string, Placement> placed;
-  std::function<void()> close;
-  bool lastStretched = false;
-};
 
 class AdStandIn : public ::testing::Test {
  protected:
@@ -56,7 +36,7 @@ class AdStandIn : public ::testing::Test {
   TaskQueue queue;
   double now = 0;
   DesktopAdService ads;
-  FakeScreen screen;
+  FakeAdScreen screen;
   Strings statuses;
   std::vector<std::pair<double, Task>> timers;
   const Strings network{"unit-a", "unit-b"};
