@@ -102,6 +102,7 @@ class SmartAdController : public engine::EventDispatcher {
   std::int32_t fatFingerProbability() const { return _fatFingerProbability; }
   bool fullbannerEnabled() const { return _fullbannerEnabled; }
   bool bannerIngameReceived() const { return _bannerIngameReceived; }
+  bool mediumRectReceived() const { return _mediumRectReceived; }
   const std::string& bannerPosition() const { return _bannerPosition; }
   // Whether the views beside the banner show now (banner live and views allowed).
   bool removeViewsShown() const;

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/GameEntry.h"
+#include "ads/AdsAutomation.h"
+#include "ads/SmartAdController.h"
 #include "app/Main.h"
 #include "base/Trace.h"
 #include "native/NativeServices.h"
@@ -56,6 +58,9 @@ int runGame(const AppOptions& options, AppContext& context) {
       if (!ctx.args.empty()) return "screen takes no arguments";
       ctx.out << main->screenJson() << "\n";
       return "";
+    });
+    ads::registerAdsCommand(*context.automation, [main]() -> const ads::SmartAdController* {
+      return main->container() ? main->container()->find<ads::SmartAdController>() : nullptr;
     });
     // The play screen's commands (tapcard, tapcolumn, tapstock, dragcard, state).
     table::TableAutomation::registerCommands(
