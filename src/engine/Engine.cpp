@@ -242,11 +242,11 @@ void Engine::onTouch(int id, TouchPhase phase, double x, double y) {
   _stage->processTouch(id, phase, x, y);
 }
 
-void Engine::onKey(Key key) {
-  KeyboardEvent overlayKey(key);
+void Engine::onKey(const KeyPress& press) {
+  KeyboardEvent overlayKey(press);
   _overlay->dispatchEvent(overlayKey);
   if (overlayKey.isPropagationStopped() || !_running) return;
-  _stage->processKey(key);
+  _stage->processKey(press);
 }
 
 void Engine::onQuit() {
