@@ -33,8 +33,8 @@ SmartAdController::SmartAdController(Services services, std::string applicationN
       _applicationName(std::move(applicationName)),
       _fallback(std::move(fallback)),
       _bannerSize(std::move(bannerSize)),
-      _bannerPosition(std::move(bannerPosition)),
-      _mediumRectPosition(std::move(mediumRectPosition)) {
+      _bannerPlace{std::move(bannerPosition), 0, 0},
+      _mediumRectPlace{std::move(mediumRectPosition), 0, 0} {
   _supported = _s.facade && _s.facade->isSupported();
   logForced(std::string("build: ") + VERSION);
   logForced("app version: " + _s.appVersion);
@@ -129,11 +129,11 @@ void SmartAdController::createBanner(const SmartAdModel& model) {
   _banner = _s.facade->createBanner(model.bannerTagsInGameSP(), _bannerSize,
                                     static_cast<std::int32_t>(std::fmin(refreshMs, INT32_MAX)));
   if (!_banner) return;
-  if (!_bannerPosition.empty()) _banner->setPosition(_bannerPosition);
+  if (!_bannerPlace.position.empty()) _banner->setPosition(_bannerPlace.position);
   _banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](engine::Event&) {
     _bannerIngameReceived = true;
-    if (!_bannerPosition.empty()) _banner->setPosition(_bannerPosition);
-    _banner->setOffset(_bannerOffsetX, _bannerOffsetY);
+    if (!_bannerPlace.position.empty()) _banner->setPosition(_bannerPlace.position);
+    _banner->setOffset(_bannerPlace.offsetX, _bannerPlace.offsetY);
     updateRemoveViews();
   }, this);
   auto lost = [this](engine::Event&) {
@@ -204,7 +204,7 @@ void SmartAdController::createMediumRect(const SmartAdModel& model) {
   if (!_supported || _mediumRect || model.mediumRectTags().empty() || !model.mediumRectActive()) return;
   _mediumRect = _s.facade->createMediumRect(model.mediumRectTags());
   if (!_mediumRect) return;
-  _mediumRect->setPosition(_mediumRectPosition);
+  _mediumRect->setPosition(_mediumRectPlace.position);
   _mediumRect->addEventListener(SmartAdEvent::RECEIVED_AD, [this](engine::Event&) { _mediumRectReceived = true; },
                                 this);
   for (const char* type : {SmartAdEvent::NO_FILL, SmartAdEvent::FAILED_TO_RECEIVE_AD, SmartAdEvent::LEAVE_APPLICATION})
@@ -220,14 +220,16 @@ void SmartAdController::registerEventAndTryToShow() {
   _fullbanner->registerEventAndTryToShow();
 }
 
-void SmartAdController::setPosition(std::int32_t h, std::int32_t v, const std::string& position) {
+void SmartAdController::place(PlacedAd* ad, Place& kept, std::int32_t h, std::int32_t v, const std::string& position) {
   if (!_supported) return;
-  _bannerOffsetX = h;
-  _bannerOffsetY = v;
-  _bannerPosition = position;
-  if (!_banner) return;
-  if (!position.empty()) _banner->setPosition(position);
-  _banner->setOffset(h, v);
+  kept = {position, h, v};
+  if (!ad) return;
+  if (!position.empty()) ad->setPosition(position);
+  ad->setOffset(h, v);
+}
+
+void SmartAdController::setPosition(std::int32_t h, std::int32_t v, const std::string& position) {
+  place(_banner, _bannerPlace, h, v, position);
 }
 
 void SmartAdController::setVisibility(bool visibility) {
@@ -315,13 +317,7 @@ void SmartAdController::hideMediumRect() {
 }
 
 void SmartAdController::setMediumRectPosition(std::int32_t h, std::int32_t v, const std::string& position) {
-  if (!_supported) return;
-  _mediumRectOffsetX = h;
-  _mediumRectOffsetY = v;
-  _mediumRectPosition = position;
-  if (!_mediumRect) return;
-  if (!position.empty()) _mediumRect->setPosition(position);
-  _mediumRect->setOffset(h, v);
+  place(_mediumRect, _mediumRectPlace, h, v, position);
 }
 
 void SmartAdController::setFullbannerEnabled(bool enabled) {

@@ -103,7 +103,7 @@ class SmartAdController : public engine::EventDispatcher {
   bool fullbannerEnabled() const { return _fullbannerEnabled; }
   bool bannerIngameReceived() const { return _bannerIngameReceived; }
   bool mediumRectReceived() const { return _mediumRectReceived; }
-  const std::string& bannerPosition() const { return _bannerPosition; }
+  const std::string& bannerPosition() const { return _bannerPlace.position; }
   // Whether the views beside the banner show now (banner live and views allowed).
   bool removeViewsShown() const;
   // Full-screen ads the native service put on screen this run.
@@ -147,11 +147,15 @@ class SmartAdController : public engine::EventDispatcher {
   MediumRectAd* _mediumRect = nullptr;
   std::vector<std::pair<const IFullscreenAd*, int>> _shown;
 
+  struct Place {
+    std::string position;
+    std::int32_t offsetX = 0, offsetY = 0;
+  };
+  void place(PlacedAd* ad, Place& kept, std::int32_t h, std::int32_t v, const std::string& position);
+
   std::string _bannerSize;
-  std::string _bannerPosition;
-  std::int32_t _bannerOffsetX = 0, _bannerOffsetY = 0;
-  std::string _mediumRectPosition;
-  std::int32_t _mediumRectOffsetX = 0, _mediumRectOffsetY = 0;
+  Place _bannerPlace;
+  Place _mediumRectPlace;
   bool _bannerIngameReceived = false;
   bool _mediumRectReceived = false;
 

@@ -9,15 +9,21 @@ namespace spider::ads {
 
 using native::AdArg;
 
-void SmartBanner::destroy() { _facade.call("destroyBanner", {identifier()}); }
-void SmartBanner::setAdUnits(const AdUnits& adUnits) { _facade.call("setAdUnitsForBanner", {identifier(), adUnits}); }
-void SmartBanner::refresh() { _facade.call("refreshBanner", {identifier()}); }
-void SmartBanner::setPosition(const std::string& position) { _facade.call("setPosition", {identifier(), position}); }
-void SmartBanner::setOffset(std::int32_t h, std::int32_t v) { _facade.call("setOffset", {identifier(), h, v}); }
-void SmartBanner::setEnabled(bool enabled) {
+const PlacedCalls SmartBanner::CALLS = {"destroyBanner", "setAdUnitsForBanner", "refreshBanner",
+                                        "setPosition",   "setOffset",           "setBannerEnabled"};
+const PlacedCalls MediumRectAd::CALLS = {"destroyMediumRect",        "setAdUnitsForMediumRect", "refreshMediumRect",
+                                         "setPositionForMediumRect", "setOffsetForMediumRect",  "setMediumRectEnabled"};
+
+void PlacedAd::destroy() { _facade.call(_calls.destroy, {identifier()}); }
+void PlacedAd::setAdUnits(const AdUnits& adUnits) { _facade.call(_calls.setAdUnits, {identifier(), adUnits}); }
+void PlacedAd::refresh() { _facade.call(_calls.refresh, {identifier()}); }
+void PlacedAd::setPosition(const std::string& position) { _facade.call(_calls.setPosition, {identifier(), position}); }
+void PlacedAd::setOffset(std::int32_t h, std::int32_t v) { _facade.call(_calls.setOffset, {identifier(), h, v}); }
+void PlacedAd::setEnabled(bool enabled) {
   _enabled = enabled;
-  _facade.call("setBannerEnabled", {identifier(), enabled});
+  _facade.call(_calls.setEnabled, {identifier(), enabled});
 }
+
 void SmartBanner::setScale2x(bool scale2x) {
   if (!_facade.isIOS()) {
     trace("scale2x is only supported on iOS");
@@ -25,22 +31,6 @@ void SmartBanner::setScale2x(bool scale2x) {
   }
   _scale2x = scale2x;
   _facade.call("scaleBanner", {identifier(), scale2x ? 2.0 : 1.0});
-}
-
-void MediumRectAd::destroy() { _facade.call("destroyMediumRect", {identifier()}); }
-void MediumRectAd::setAdUnits(const AdUnits& adUnits) {
-  _facade.call("setAdUnitsForMediumRect", {identifier(), adUnits});
-}
-void MediumRectAd::refresh() { _facade.call("refreshMediumRect", {identifier()}); }
-void MediumRectAd::setPosition(const std::string& position) {
-  _facade.call("setPositionForMediumRect", {identifier(), position});
-}
-void MediumRectAd::setOffset(std::int32_t h, std::int32_t v) {
-  _facade.call("setOffsetForMediumRect", {identifier(), h, v});
-}
-void MediumRectAd::setEnabled(bool enabled) {
-  _enabled = enabled;
-  _facade.call("setMediumRectEnabled", {identifier(), enabled});
 }
 
 const FullscreenCalls SmartInterstitial::CALLS = {

@@ -30,9 +30,21 @@ class AbstractSmartAd : public engine::EventDispatcher {
   std::int32_t _identifier;
 };
 
-class SmartBanner : public AbstractSmartAd {
+// The names of a placed kind's native calls.
+struct PlacedCalls {
+  const char* destroy;
+  const char* setAdUnits;
+  const char* refresh;
+  const char* setPosition;
+  const char* setOffset;
+  const char* setEnabled;
+};
+
+// An ad with a place on the screen: the banner and the medium rectangle.
+class PlacedAd : public AbstractSmartAd {
  public:
-  using AbstractSmartAd::AbstractSmartAd;
+  PlacedAd(VozadUdi& facade, std::int32_t identifier, const PlacedCalls& calls)
+      : AbstractSmartAd(facade, identifier), _calls(calls) {}
   void destroy() override;
   void setAdUnits(const AdUnits& adUnits) override;
   void refresh();
@@ -40,28 +52,28 @@ class SmartBanner : public AbstractSmartAd {
   void setOffset(std::int32_t horizontalOffset, std::int32_t verticalOffset);
   bool enabled() const { return _enabled; }
   void setEnabled(bool enabled);
+
+ private:
+  const PlacedCalls& _calls;
+  bool _enabled = true;
+};
+
+class SmartBanner : public PlacedAd {
+ public:
+  static const PlacedCalls CALLS;
+  SmartBanner(VozadUdi& facade, std::int32_t identifier) : PlacedAd(facade, identifier, CALLS) {}
   bool scale2x() const { return _scale2x; }
   // iOS only; elsewhere traced and left as it was.
   void setScale2x(bool scale2x);
 
  private:
-  bool _enabled = true;
   bool _scale2x = false;
 };
 
-class MediumRectAd : public AbstractSmartAd {
+class MediumRectAd : public PlacedAd {
  public:
-  using AbstractSmartAd::AbstractSmartAd;
-  void destroy() override;
-  void setAdUnits(const AdUnits& adUnits) override;
-  void refresh();
-  void setPosition(const std::string& position);
-  void setOffset(std::int32_t horizontalOffset, std::int32_t verticalOffset);
-  bool enabled() const { return _enabled; }
-  void setEnabled(bool enabled);
-
- private:
-  bool _enabled = true;
+  static const PlacedCalls CALLS;
+  MediumRectAd(VozadUdi& facade, std::int32_t identifier) : PlacedAd(facade, identifier, CALLS) {}
 };
 
 class IFullscreenAd {

@@ -95,6 +95,16 @@ class AdsFixture : public ::testing::Test {
     return *controller;
   }
 
+  // Asks for a match ad `times` times, the player closing each one that shows.
+  void showTimes(int times, const std::function<void()>& ask) {
+    for (int i = 0; i < times; ++i) {
+      ask();
+      queue.run();
+      if (screen.presenting()) screen.closeAd();
+      queue.run();
+    }
+  }
+
   void notify(bool active) {
     engine::Event e(active ? engine::events::ACTIVATE : engine::events::DEACTIVATE);
     application.dispatchEvent(e);

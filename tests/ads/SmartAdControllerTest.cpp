@@ -70,19 +70,9 @@ TEST_F(Controller, ConfigurationSourcesAndComplete) {
 
 TEST_F(Controller, MatchAdsShowByTheirProbability) {
   SmartAdController& c = start(std::nullopt, fallbackAdModel({}, house("i")));
-  for (int i = 0; i < 1000; ++i) {
-    c.showEndMatchFullbannerSP();
-    queue.run();
-    if (screen.presenting()) screen.closeAd();
-    queue.run();
-  }
+  showTimes(1000, [&c] { c.showEndMatchFullbannerSP(); });
   const int end = c.shownCount(c.matchEndFullbanner());
-  for (int i = 0; i < 1000; ++i) {
-    c.showStartMatchFullbannerSP();
-    queue.run();
-    if (screen.presenting()) screen.closeAd();
-    queue.run();
-  }
+  showTimes(1000, [&c] { c.showStartMatchFullbannerSP(); });
   const int startShown = c.shownCount(c.matchStartFullbanner());
   EXPECT_NEAR(end, 700, 50);
   EXPECT_NEAR(startShown, 400, 50);
@@ -96,12 +86,7 @@ TEST_F(Controller, ProbabilityEdges) {
     m.setMatchEndInterstitialProbabilitySP(probability);
     clearStore();
     SmartAdController& c = start(m, std::nullopt);
-    for (int i = 0; i < 50; ++i) {
-      c.showEndMatchFullbannerSP();
-      queue.run();
-      if (screen.presenting()) screen.closeAd();
-      queue.run();
-    }
+    showTimes(50, [&c] { c.showEndMatchFullbannerSP(); });
     EXPECT_EQ(c.shownCount(c.matchEndFullbanner()), expected) << probability;
   }
 }

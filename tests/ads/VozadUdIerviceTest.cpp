@@ -3,13 +3,13 @@
 // address, the answers that store a model, and every fault falling back to the stored
 // model, which stays as it was.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
 
+#include "LocalHttpServer.h"
 #include "ads/VozadUdIervice.h"
 #include "base/MainThreadQueue.h"
 #include "base/Trace.h"
@@ -25,11 +25,10 @@ const char* const GOOD = R"({"s3MobileBannerConfiguration": {"configurationVersi
   {"bannerType": "STANDARD", "tagsGroup": [{"groupName": "INGAME_SP", "tags": [{"criteriaValue": 30,
    "tagValueList": [{"network": "ADMOB", "value": "house/table"}]}]}]}]}})";
 
-// A server with one answer a path, on a free port of 127.0.0.1.
-class ConfigServer {
+// A server with one answer a path.
+class ConfigServer : public LocalHttpServer {
  public:
   ConfigServer() {
-    _server.set_keep_alive_max_count(1);
     auto at = [this](const char* path, std::function<void(httplib::Response&)> answer) {
       _server.Get(std::string("/") + path + "/site/mobile/configuration/v2",
                   [this, answer](const httplib::Request& req, httplib::Response& res) {
@@ -49,7 +48,7 @@ class ConfigServer {
     });
     at("huge", [](httplib::Response& res) { res.set_content(std::string(10 * 1024 * 1024, ' '), "application/json"); });
     at("silent", [this](httplib::Response& res) {
-      for (int i = 0; i < 100 && !_stopping; ++i) std::this_thread::sleep_for(20ms);
+      stall(2);
       res.set_content(GOOD, "application/json");
     });
     at("cut", [](httplib::Response& res) {
@@ -59,26 +58,15 @@ class ConfigServer {
         return true;
       });
     });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
-    for (int i = 0; i < 5000 && !_server.is_running(); ++i) std::this_thread::sleep_for(1ms);
+    start();
   }
-  ~ConfigServer() {
-    _stopping = true;
-    _server.stop();
-    _thread.join();
-  }
-  std::string base(const char* path) const { return "http://127.0.0.1:" + std::to_string(_port) + "/" + path; }
+  ~ConfigServer() override { stop(); }
   std::multimap<std::string, std::string> query() {
     std::lock_guard<std::mutex> lock(_mutex);
     return _query;
   }
 
  private:
-  httplib::Server _server;
-  std::thread _thread;
-  int _port = 0;
-  std::atomic<bool> _stopping{false};
   std::mutex _mutex;
   std::multimap<std::string, std::string> _query;
 };

@@ -5,7 +5,6 @@
 // covering ads, the stored configuration on a start with the server down, and the
 // network's faults, which neither slow the start nor stop the frames.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "LocalHttpServer.h"
 #include "TableSolver.h"
 #include "game/Turn.h"
 #include "persistence/SavedGameRecord.h"
@@ -49,12 +49,10 @@ std::string networkOnly() {
 
 // Answers by the first part of the path: good, network, silent (never within the
 // program's time-outs), cut (closes mid-body), huge (10 MB), error (500), html.
-class ConfigServer {
+class ConfigServer : public ads::LocalHttpServer {
  public:
   ConfigServer() {
-    _server.set_keep_alive_max_count(1);
     _server.Get(R"(/(\w+)/site/mobile/configuration/v2)", [this](const httplib::Request& req, httplib::Response& res) {
-      ++_requests;
       const std::string mode = req.matches[1];
       if (mode == "good") return res.set_content(CONFIGURATION, "application/json");
       if (mode == "network") return res.set_content(networkOnly(), "application/json");
@@ -65,7 +63,7 @@ class ConfigServer {
         return res.set_content(CONFIGURATION, "application/json");
       }
       if (mode == "silent") {
-        for (int i = 0; i < 1000 && !_stopping; ++i) std::this_thread::sleep_for(20ms);
+        stall(20);
         return res.set_content(CONFIGURATION, "application/json");
       }
       // cut: the length promises more than is sent
@@ -75,24 +73,9 @@ class ConfigServer {
         return true;
       });
     });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
-    for (int i = 0; i < 5000 && !_server.is_running(); ++i) std::this_thread::sleep_for(1ms);
+    start();
   }
-  ~ConfigServer() {
-    _stopping = true;
-    _server.stop();
-    _thread.join();
-  }
-  std::string base(const std::string& mode) const { return "http://127.0.0.1:" + std::to_string(_port) + "/" + mode; }
-  int requests() const { return _requests; }
-
- private:
-  httplib::Server _server;
-  std::thread _thread;
-  int _port = 0;
-  std::atomic<bool> _stopping{false};
-  std::atomic<int> _requests{0};
+  ~ConfigServer() override { stop(); }
 };
 
 struct ProgramRun {
@@ -148,6 +131,13 @@ std::string overlayLine(TableProgram& p) {
   for (std::string line; std::getline(in, line);)
     if (line.find(" overlay Quad ") != std::string::npos) return line;
   return "";
+}
+
+// A first start against the good server: the configuration (version 7) is stored.
+void storeConfiguration(const ProgramRun& run, const ConfigServer& server) {
+  TableProgram p(run.args(server.base("good")));
+  ASSERT_NE(pollAds(p, "\"version\":7").find("\"version\":7"), std::string::npos);
+  EXPECT_EQ(p.finish(60), 0);
 }
 
 const char* NEW_EASY_GAME = "tapon btnPlay\nwait 0.5\ntapon btnEasy\nwait 3\n";
@@ -223,9 +213,7 @@ TEST(AdsProgram, ServerDownUsesTheStoredConfiguration) {
   ProgramRun run;
   {
     ConfigServer server;
-    TableProgram p(run.args(server.base("good")));
-    ASSERT_NE(pollAds(p, "\"version\":7").find("\"version\":7"), std::string::npos);
-    EXPECT_EQ(p.finish(60), 0);
+    storeConfiguration(run, server);
   }
   // An address where nobody listens any more.
   std::string down;
@@ -257,11 +245,7 @@ double secondsToMainMenu(TableProgram& p) {
 TEST(AdsProgram, NetworkFaultsNeitherSlowTheStartNorStopTheFrames) {
   ConfigServer server;
   ProgramRun run;
-  {
-    TableProgram p(run.args(server.base("good")));
-    ASSERT_NE(pollAds(p, "\"version\":7").find("\"version\":7"), std::string::npos);
-    EXPECT_EQ(p.finish(60), 0);
-  }
+  storeConfiguration(run, server);
   double baseline = 0;
   {
     TableProgram p(run.args(""));

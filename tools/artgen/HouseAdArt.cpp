@@ -7,6 +7,7 @@
 
 #include "CardFaces.h"
 #include "Paint.h"
+#include "ScreenArt.h"
 #include "Suits.h"
 #include "TableArt.h"
 
@@ -18,17 +19,7 @@ const Rgb BACKGROUNDS[] = {hex(0x1F6B3A), hex(0x1D3F73), hex(0x6E1F2E)};
 
 // A card face of the given height, its centre at (cx, cy), turned by angle.
 void card(cairo_t* cr, Suit suit, int rank, double cx, double cy, double height, double angle) {
-    const double k = height / CARD_H;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, k, k);
-    cairo_translate(cr, -CARD_W / 2.0, -CARD_H / 2.0);
-    roundedRect(cr, 2, 2.5, CARD_W, CARD_H, CARD_RADIUS);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
-    cairo_fill(cr);
-    drawCardFace(cr, suit, rank);
-    cairo_restore(cr);
+    miniCard(cr, suit, rank, cx, cy, height / CARD_H, angle);
 }
 
 // The game's name in the splash's serif, white and gold, centred on (cx, cy).
