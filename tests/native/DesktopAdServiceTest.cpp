@@ -35,8 +35,8 @@ class AdStandIn : public ::testing::Test {
   }
   TaskQueue queue;
   double now = 0;
+  FakeAdScreen screen;  // outlives the service, which takes its views away at its end
   DesktopAdService ads;
-  FakeAdScreen screen;
   Strings statuses;
   std::vector<std::pair<double, Task>> timers;
   const Strings network{"unit-a", "unit-b"};
