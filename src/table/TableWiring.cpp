@@ -34,8 +34,6 @@ void wireTable(TableContext& c) {
     t.showAdEvent = [adMob] { adMob->showAdEvent(); };
   }
   t.text = [ctx](const std::string& key) { return ctx->getString(key); };
-  if (native::AnalyticsService* analytics = c.analytics)
-    t.reportScreen = [analytics](const std::string& screen) { analytics->screenView(screen); };
   t.showEndOfGame = [ctx] { ctx->navigator.navigate(ctx->screens.endGameScreens()); };
   auto& table = box.hold(std::make_unique<GameTableMediator>(std::move(t), &box), "GameTableMediator");
 

@@ -7,7 +7,6 @@
 #include "ads/AdMobController.h"
 #include "game/GameState.h"
 #include "native/AdPlacement.h"
-#include "native/AnalyticsServices.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
@@ -34,8 +33,6 @@ struct TableContext : shell::ShellContext {
   native::AdPlacement& ads;
   // The banner's corner and the touches towards the in-game full-screen ad; none: left out.
   ads::AdMobController* adMob = nullptr;
-  // Screen views are reported here; none when null.
-  native::AnalyticsService* analytics = nullptr;
   // The device: tablets ask the ad layer for the banner size, phones compute it from dpi.
   bool isTablet = false;
   double dotsPerInch = 160;
