@@ -74,6 +74,8 @@ TEST_F(Controller, MatchAdsShowByTheirProbability) {
   const int end = c.shownCount(c.matchEndFullbanner());
   showTimes(1000, [&c] { c.showStartMatchFullbannerSP(); });
   const int startShown = c.shownCount(c.matchStartFullbanner());
+  RecordProperty("matchEndShown", end);
+  RecordProperty("matchStartShown", startShown);
   EXPECT_NEAR(end, 700, 50);
   EXPECT_NEAR(startShown, 400, 50);
   EXPECT_EQ(screen.presented, end + startShown) << "counted only what the service put on screen";
