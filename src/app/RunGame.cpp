@@ -11,6 +11,8 @@
 #include "base/Trace.h"
 #include "native/NativeServices.h"
 #include "table/GameTableMediator.h"
+#include "table/HintController.h"
+#include "table/WinnableDealPool.h"
 #include "table/TableAutomation.h"
 
 namespace spider::app {
@@ -62,6 +64,12 @@ int runGame(const AppOptions& options, AppContext& context) {
     });
     ads::registerAdsCommand(*context.automation, [main]() -> const ads::SmartAdController* {
       return main->container() ? main->container()->find<ads::SmartAdController>() : nullptr;
+    });
+    table::WinnableDealPool::registerCommand(*context.automation, [main]() -> table::WinnableDealPool* {
+      return main->container() ? main->container()->find<table::WinnableDealPool>() : nullptr;
+    });
+    table::HintController::registerCommand(*context.automation, [main]() -> table::HintController* {
+      return main->container() ? main->container()->find<table::HintController>() : nullptr;
     });
     // The play screen's commands (tapcard, tapcolumn, tapstock, dragcard, state).
     table::TableAutomation::registerCommands(

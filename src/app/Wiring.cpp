@@ -15,6 +15,7 @@
 #include "net/HttpClient.h"
 #include "persistence/UserPreferences.h"
 #include "screens/ScreenContext.h"
+#include "table/WinnableDealPool.h"
 #include "screens/ScreenWiring.h"
 #include "services/GuardedSessionService.h"
 #include "services/ServicesWiring.h"
@@ -154,6 +155,7 @@ void Wiring::subsystems() {
   _tableContext->adMob = &placement;
   _tableContext->isTablet = device.isTablet();
   _tableContext->dotsPerInch = device.facts().dpi;
+  _tableContext->storage = &_s.storage;
   table::wireTable(*_tableContext);
 
   _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
@@ -170,6 +172,8 @@ void Wiring::subsystems() {
   _screenContext->storePublisher = _s.settings.STORE_PUBLISHER;
   _screenContext->dpi = double(device.facts().dpi);
   _screenContext->isPhone = !device.isTablet() && !device.isIpad();
+  if (auto* pool = c.find<table::WinnableDealPool>())
+    _screenContext->hooks.winnableDeal = [pool](game::GameType type) { return pool->take(type); };
   screens::wireScreens(*_screenContext);
 
   if (_s.analytics && _s.appTracker) {

@@ -40,6 +40,9 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
   if (_c.sound.isSoundEnabled()) _c.engine.audio().play(WIN_SOUND);
   const game::GameState& state = _c.gameState;
   view.setResult(state.score(), state.time(), state.moves(), _c.getString("moves"));
+  std::string hints = _c.getString("endgame_hints_used");
+  replaceAll(hints, "#HINTS#", std::to_string(state.hintsUsed()));
+  view.setHintsText(hints);
   view.setShareAvailable(_c.share && _c.share->isSupported());
 }
 

@@ -20,7 +20,16 @@ bool ScreenActions::popupOnScreen() const {
 }
 
 void ScreenActions::beginNewGame(game::GameType gameType) {
-  _c.gameState.newGame(gameType);
+  std::optional<std::uint32_t> winnable;
+  if (_c.preferences.winnableDealsOnly) {
+    if (_c.hooks.winnableDeal) winnable = _c.hooks.winnableDeal(gameType);
+    // Rather than make the player wait for a proof, deal an unproved one and say so.
+    if (!winnable) showNotice(_c.getString("winnable_deal_unproved"));
+  }
+  if (winnable)
+    _c.gameState.newGame(gameType, *winnable);
+  else
+    _c.gameState.newGame(gameType);
   _c.statistics.incrementGameStarted(_c.gameState);
   // Saved at once: a player who leaves before the first move finds this deal again,
   // not the game it replaced.

@@ -7,6 +7,7 @@
 #include "ads/AdMobController.h"
 #include "game/GameState.h"
 #include "native/AdPlacement.h"
+#include "persistence/LocalStorage.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
@@ -36,6 +37,8 @@ struct TableContext : shell::ShellContext {
   // The device: tablets ask the ad layer for the banner size, phones compute it from dpi.
   bool isTablet = false;
   double dotsPerInch = 160;
+  // Where the pool of winnable deals is kept; no pool when null.
+  persistence::LocalStorage* storage = nullptr;
 };
 
 // Call once, after the models exist and before the screens (they take the sound player
