@@ -60,6 +60,7 @@ Main::Main(engine::Engine& engine, MainOptions options, native::NativeServices s
     : _engine(engine),
       _options(std::move(options)),
       _services(std::move(services)),
+      _http(std::make_unique<net::HttpClient>([&engine](net::Task t) { engine.postToMainThread(std::move(t)); })),
       _const(shell::Const::buildDefaults()),
       _device(shell::simulatedDevice(_options.device, _options.width, _options.height, _options.dpi)),
       _gameState(std::make_unique<game::GameState>()) {
@@ -202,8 +203,11 @@ void Main::wire() {
   _saveGame = std::make_unique<persistence::SaveGameManager>(*_storage);
 
   _container = std::make_unique<shell::SingletonContainer>(_engine.bus(), _engine.stage(), *_root);
-  WiringServices services(_engine, *_root, *_container, *_views, _adPlacement, _services, _const, _device, *_storage,
-                          *_saveGame, *_gameState);
+  WiringServices services(_engine, *_root, *_container, *_views, _services, _const, _device, *_database, *_storage,
+                          *_saveGame, *_gameState, *_http);
+  if (data.usable) services.privateDirectory = data.path;
+  const std::vector<std::string> languages = locale::Utils::preferredLanguages(locale::Utils::processEnvironment());
+  if (!languages.empty()) services.preferredLanguage = languages.front();
   services.text = [this](const std::string& key, const std::vector<std::string>& parameters) {
     return _locale->getString(key, parameters);
   };

@@ -39,6 +39,11 @@ class Engine : public InputSink {
 
   Backend& backend() { return _backend; }
   Stage& stage() { return *_stage; }
+  // What the device draws over the app (the desktop ad stand-in's house ads): drawn above
+  // the stage, first to get the touches that land on it and every key (a handler stops
+  // the key's propagation to keep it), and drawn and touchable while the app is stopped
+  // too, as a phone's own views over a paused app are.
+  Stage& overlay() { return *_overlay; }
   // Tweens and delayed/repeating calls of the screens; paused while the engine is stopped.
   Juggler& juggler() { return _juggler; }
   // Calls that must run even while stopped (the 50 ms restart after activation).
@@ -124,6 +129,8 @@ class Engine : public InputSink {
   Juggler _juggler;
   Juggler _timers;
   std::unique_ptr<Stage> _stage;
+  std::unique_ptr<Stage> _overlay;
+  std::vector<int> _overlayTouches;  // touches that began on the overlay
   std::vector<PendingRead> _reads;
   std::vector<std::function<bool()>> _tasks;
   MainThreadQueue _posted;
