@@ -5,10 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "native/AdService.h"
 #include "native/AnalyticsServices.h"
 #include "native/DesktopDevice.h"
+#include "native/DesktopOSVersion.h"
+#include "native/DesktopPush.h"
 #include "native/DesktopSharing.h"
 #include "native/DeviceServices.h"
 #include "native/Post.h"
@@ -33,11 +36,18 @@ struct NativeServices {
 // What the desktop offers the stand-ins. Empty functions mean "not available here".
 struct DesktopEnvironment {
   Post post;                             // required: answers arrive through it
+  // Like post, and runs while the app is stopped too (a covering ad closes then); post
+  // when empty.
+  Post postWhileStopped;
+  // Runs a task after a delay in milliseconds (banner refresh); empty: never.
+  std::function<void(double ms, Task task)> later;
   std::function<double()> nowMs;         // main clock in milliseconds
   std::function<double()> wallClockDays; // wall clock in days
   Clipboard clipboard;
   DesktopUrlOpener::Launcher browser;
   bool simulatedIOS = false;
+  // Where the analytics and attribution stand-ins keep their hits; none when empty.
+  std::string dataDir;
 };
 
 NativeServices makeDesktopServices(const DesktopEnvironment& environment);

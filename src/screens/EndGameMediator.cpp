@@ -31,7 +31,6 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
     _adTimer = 0;
     _actions.showFullscreenBanner(ScreenActions::MATCH_END);
   });
-  _actions.screenView("EndGameView");
   mapButton(view.btnHome(), [this] { _actions.toMainMenu(); }, &view);
   mapButton(view.btnShare(), [this] { share(); }, &view);
   mapButton(view.btnNewGame(), [this] { playAgain(); }, &view);
@@ -43,6 +42,9 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
   const game::GameState& state = _c.gameState;
   view.setResult(state.score(), state.time(), state.moves(),
                  _c.getString(locale::countedKey("moves", _c.views.language(), state.moves())));
+  std::string hints = _c.getString("endgame_hints_used");
+  replaceAll(hints, "#HINTS#", std::to_string(state.hintsUsed()));
+  view.setHintsText(hints);
   view.setShareAvailable(_c.share && _c.share->isSupported());
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Shared screen steps: navigation events, game start, ads, analytics, sharing, quitting.
+// Shared screen steps: navigation events, game start, ads, sharing, quitting.
 #include "screens/ScreenActions.h"
 
 #include "base/Trace.h"
@@ -9,6 +9,7 @@
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
+#include "shell/Events.h"
 
 namespace spider::screens {
 
@@ -19,7 +20,16 @@ bool ScreenActions::popupOnScreen() const {
 }
 
 void ScreenActions::beginNewGame(game::GameType gameType) {
-  _c.gameState.newGame(gameType);
+  std::optional<std::uint32_t> winnable;
+  if (_c.preferences.winnableDealsOnly) {
+    if (_c.hooks.winnableDeal) winnable = _c.hooks.winnableDeal(gameType);
+    // Rather than make the player wait for a proof, deal an unproved one and say so.
+    if (!winnable) showNotice(_c.getString("winnable_deal_unproved"));
+  }
+  if (winnable)
+    _c.gameState.newGame(gameType, *winnable);
+  else
+    _c.gameState.newGame(gameType);
   _c.statistics.incrementGameStarted(_c.gameState);
   // Saved at once: a player who leaves before the first move finds this deal again,
   // not the game it replaced.
@@ -41,8 +51,9 @@ bool ScreenActions::gameInProgress() const {
   return !state.deckOfCards().empty() && state.hasEveryCardOnce() && !state.isGameFinished();
 }
 
-void ScreenActions::screenView(const std::string& screen) {
-  if (_c.analytics && _c.analytics->isSupported()) _c.analytics->screenView(screen);
+void ScreenActions::difficultyChosen(game::GameType gameType) {
+  shell::GameEvent event(shell::GameEvent::DIFFICULTY_CHOSEN, false, static_cast<std::int32_t>(gameType));
+  _c.engine.bus().dispatchEvent(event);
 }
 
 void ScreenActions::showFullscreenBanner(const std::string& placement) {

@@ -21,6 +21,7 @@
 #include "Atlas.h"
 #include "CardBacks.h"
 #include "CardFaces.h"
+#include "HouseAdArt.h"
 #include "MenuArt.h"
 #include "OptionsArt.h"
 #include "ScreenArt.h"
@@ -66,6 +67,8 @@ std::vector<AtlasPlan> allAtlases() {
     atlases.push_back(std::move(options));
     // The invitation popup loads its own atlas on first use.
     atlases.push_back({"share", shareSprites()});
+    // The desktop ad stand-in's house ads, drawn only while one shows.
+    atlases.push_back({"house_ads", houseAdSprites()});
     return atlases;
 }
 
