@@ -24,21 +24,36 @@ EndGameView::EndGameView(shell::ViewContext& context, const std::string& pointsL
   background->setName("endgame_score_bkg");
   background->setTouchable(false);
 
-  _panel = add(gameImage("endgame_score_area"));
+  // The buttons first: the panel takes the room above them.
+  _btnShare = labelledButton("endgame_btnShare_bkg", "endgame_btnShare_txt");
+  _btnShare->setName("btnShare");
+  _btnHome = add(simpleButton("endgame_btnMenu"));
+  _btnHome->setName("btnHome");
+  double gap = BUTTON_GAP * W;
+  double pairX = (W - (_btnShare->width() + gap + _btnHome->width())) / 2;
+  _btnShare->setPosition(pairX, BUTTONS_BOTTOM * H - _btnShare->height());
+  _btnHome->setPosition(pairX + _btnShare->width() + gap, BUTTONS_BOTTOM * H - _btnHome->height());
+  _btnNewGame = labelledButton("endgame_btnPlayAgain_bkg", "endgame_btnPlayAgain_txt");
+  _btnNewGame->setName("btnNewGame");
+  double pairTop = std::min(_btnShare->y(), _btnHome->y());
+  _btnNewGame->setPosition((W - _btnNewGame->width()) / 2, pairTop - PLAY_AGAIN_LIFT * H - _btnNewGame->height());
+
+  _panel = static_cast<engine::Image*>(addChildAt(gameImage("endgame_score_area"), childIndex(_btnShare)));
   _panel->setName("endgame_score_area");
-  _panel->setPosition((W - _panel->width()) / 2, 0);
+  const double room = _btnNewGame->y() - PANEL_GAP * H - PANEL_TOP * H;
+  if (_panel->height() > room && room > 0) _panel->setScale(_panel->scaleX() * room / _panel->height());
+  _panel->setPosition((W - _panel->width()) / 2, PANEL_TOP * H);
   _panel->setTouchable(false);
-  double px = _panel->x(), py = _panel->y(), pw = _panel->width(), ph = _panel->height();
+  const double py = _panel->y(), ph = _panel->height();
 
   auto* youWin = add(localizedGameImage("endgame_youWin_txt"));
   youWin->setName("endgame_youWin_txt");
   youWin->setPosition((W - youWin->width()) / 2, py + YOU_WIN_Y * ph);
   youWin->setTouchable(false);
 
-  auto* clock = add(gameImage("endgame_clock"));
-  clock->setName("endgame_clock");
-  clock->setPosition(px + CLOCK_X * pw, py + CLOCK_Y * ph);
-  clock->setTouchable(false);
+  _clock = add(gameImage("endgame_clock"));
+  _clock->setName("endgame_clock");
+  _clock->setTouchable(false);
 
   // The score may use the whole band down to its label, and shrinks rather than run
   // into it (on a short panel the full size would).
@@ -70,20 +85,16 @@ EndGameView::EndGameView(shell::ViewContext& context, const std::string& pointsL
   auto* points = add(makeText(*this, 0.8 * W, 0.1 * ph, pointsLabel, label));
   points->setName("pointsLabel");
   points->setPosition(0.1 * W, py + POINTS_LABEL_Y * ph);
+  placeClock();
+}
 
-  _btnShare = labelledButton("endgame_btnShare_bkg", "endgame_btnShare_txt");
-  _btnShare->setName("btnShare");
-  _btnHome = add(simpleButton("endgame_btnMenu"));
-  _btnHome->setName("btnHome");
-  double gap = BUTTON_GAP * W;
-  double pairX = (W - (_btnShare->width() + gap + _btnHome->width())) / 2;
-  _btnShare->setPosition(pairX, BUTTONS_BOTTOM * H - _btnShare->height());
-  _btnHome->setPosition(pairX + _btnShare->width() + gap, BUTTONS_BOTTOM * H - _btnHome->height());
-
-  _btnNewGame = labelledButton("endgame_btnPlayAgain_bkg", "endgame_btnPlayAgain_txt");
-  _btnNewGame->setName("btnNewGame");
-  double pairTop = std::min(_btnShare->y(), _btnHome->y());
-  _btnNewGame->setPosition((W - _btnNewGame->width()) / 2, pairTop - PLAY_AGAIN_LIFT * H - _btnNewGame->height());
+void EndGameView::placeClock() {
+  // Beside the time, on the middle of its line, wherever its text starts.
+  const engine::Rect t = _time->textBounds();
+  const double lineHeight = t.height > 0 ? t.height : _time->boxHeight() * 0.5;
+  const double middle = _time->y() + (t.height > 0 ? t.y : 0) + lineHeight / 2;
+  const double left = _time->x() + (t.height > 0 ? t.x : 0);
+  _clock->setPosition(left - (1 + CLOCK_GAP) * _clock->width(), middle - _clock->height() / 2);
 }
 
 void EndGameView::setHintsText(const std::string& text) { _hints->setText(text); }
@@ -92,6 +103,7 @@ void EndGameView::setResult(std::int32_t score, std::uint32_t seconds, std::uint
                             const std::string& movesWord) {
   _points->setText(std::to_string(score));
   _time->setText(std::to_string(seconds) + " s");
+  placeClock();
   _moves->setText(std::to_string(moves) + " " + movesWord);
 }
 

@@ -16,12 +16,16 @@ class EndGameView : public shell::BaseView {
  public:
   static constexpr engine::Color TEXT_COLOR = 0x222222;
   static constexpr double YOU_WIN_Y = 0.08;    // of the panel height
-  static constexpr double CLOCK_X = 0.2, CLOCK_Y = 0.535;
   static constexpr double POINTS_Y = 0.26, POINTS_LABEL_Y = 0.4, TIME_Y = 0.515;
   static constexpr double HINTS_Y = 0.6;  // the hints line, under time and moves
   static constexpr double BUTTON_GAP = 0.006;  // between share and home, of the stage width
   static constexpr double BUTTONS_BOTTOM = 0.99;
   static constexpr double PLAY_AGAIN_LIFT = 0.005;
+  // The panel keeps off the top edge and off the buttons (of the stage height); a stage
+  // too short for it at full size gets it smaller.
+  static constexpr double PANEL_TOP = 0.025, PANEL_GAP = 0.02;
+  // The stopwatch sits left of the time, this many of its widths apart, on the time's line.
+  static constexpr double CLOCK_GAP = 0.25;
 
   // pointsLabel is the text of `points`.
   EndGameView(shell::ViewContext& context, const std::string& pointsLabel);
@@ -44,8 +48,10 @@ class EndGameView : public shell::BaseView {
 
  private:
   engine::Button* labelledButton(const std::string& background, const std::string& label);
+  void placeClock();
 
   engine::Image* _panel;
+  engine::Image* _clock;
   engine::TextField* _points;
   engine::TextField* _time;
   engine::TextField* _moves;

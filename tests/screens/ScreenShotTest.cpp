@@ -138,6 +138,30 @@ TEST(Shots, OtherScreensInEnglish) {
   shoot(f, "help_en");
 }
 
+TEST(Shots, EndOfGameLaysItsPanelOutClearAtEverySize) {
+  for (const auto& [w, h] : {std::pair{800, 480}, std::pair{1136, 640}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    ScreensFixture f("en", true, w, h);
+    f.state.newGame(game::GameType::Normal);
+    f.state.setScore(1183);
+    f.state.setTime(3725);
+    f.show(f.screens.endGameScreens());
+    f.settle();
+    const engine::Rect panel = f.find("endgame_score_area")->getBounds(nullptr);
+    const engine::Rect again = f.find("btnNewGame")->getBounds(nullptr);
+    EXPECT_GE(panel.y, 0.02 * h) << "off the top edge";
+    EXPECT_LE(panel.y + panel.height, again.y - 0.015 * h) << "clear of the button under it";
+    // The stopwatch: left of the time, not touching it, on the middle of its line.
+    auto* time = static_cast<engine::TextField*>(f.find("timeTextView"));
+    const engine::Rect text = time->textBounds();
+    const engine::Rect clock = f.find("endgame_clock")->getBounds(nullptr);
+    const double textLeft = time->getBounds(nullptr).x + text.x;
+    const double textMiddle = time->getBounds(nullptr).y + text.y + text.height / 2;
+    EXPECT_LT(clock.x + clock.width, textLeft - 0.1 * clock.width);
+    EXPECT_NEAR(clock.y + clock.height / 2, textMiddle, 0.05 * clock.height);
+  }
+}
+
 TEST(Shots, LargeStageKeepsTheLayout) {
   ScreensFixture f("de", true, 1920, 1280, 1);
   EXPECT_DOUBLE_EQ(f.views.drawScale(), 1) << "set by the first view";
