@@ -19,7 +19,8 @@ MainMenuView::MainMenuView(shell::ViewContext& context) : BaseView(context) {
 
   _title = add(localizedGameImage("main_logo", true));
   _title->setName("main_logo");
-  _title->setPosition(_title->x() + TITLE_SHIFT * _title->width(), TITLE_Y * H);
+  // Centred: the art puts the name in its middle (shifted, it stood off play's centre).
+  _title->setY(TITLE_Y * H);
   _title->setTouchable(false);
 
   _btnPlay = add(localizedCompositeButton("main_btnPlay_txt", "main_btnPlay_bkg"));

@@ -12,7 +12,6 @@ class MainMenuView : public shell::BaseView {
  public:
   static constexpr double BRAND_MARGIN = 0.02;    // of the stage width, both ways
   static constexpr double TITLE_Y = 0.04;         // of the stage height
-  static constexpr double TITLE_SHIFT = 0.1;      // of the title's width, to the right
   static constexpr double PLAY_GAP = 0.02;        // under the title, of the stage height
   static constexpr double ROW_GAP = 0.01;         // under play, of the stage height
   static constexpr double MORE_GAMES_MARGIN = 5;  // px from the top right corner

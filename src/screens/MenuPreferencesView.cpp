@@ -2,14 +2,14 @@
 // Layout of the preferences menu and its markers.
 #include "screens/MenuPreferencesView.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "screens/ScreenText.h"
 
 namespace spider::screens {
 namespace {
 
-constexpr std::array<double, 4> LEGEND_Y{0.22, 0.415, 0.55, 0.81};
-constexpr std::array<double, 4> BUTTONS_Y{0.168, 0.395, 0.525, 0.75};
 constexpr const char* MARKERS[] = {"options_btnGameType_bkg_selected", "options_btnSpeed_bkg_selected",
                                    "options_btnCardBkg_bkg_selected", "options_btnBkg_bkg_select"};
 constexpr const char* BUTTON_FONT = "Arial";
@@ -18,8 +18,8 @@ constexpr double BUTTON_TEXT_SIZE = 24;  // in the button's units: the button ca
 }  // namespace
 
 engine::TextField* MenuPreferencesView::text(double x, double y, double w, double h, const std::string& content,
-                                             double size, bool bold, const std::string& name) {
-  TextStyle style{"Verdana", size * drawScale(), engine::WHITE, bold, engine::HAlign::Left, engine::VAlign::Top};
+                                             double size, bool bold, const std::string& name, engine::VAlign vAlign) {
+  TextStyle style{"Verdana", size * drawScale(), engine::WHITE, bold, engine::HAlign::Left, vAlign};
   auto* field = menuContainer()->add(makeText(*this, w, h, content, style));
   field->setName(name);
   field->setPosition(x, y);
@@ -40,18 +40,6 @@ MenuPreferencesView::MenuPreferencesView(shell::ViewContext& context, const Labe
   _btnSoundOff = box->add(simpleButton("options_btnSound_off"));
   _btnSoundOff->setName("btnSoundOff");
   for (auto* b : {_btnSoundOn, _btnSoundOff}) b->setPosition(close->x() - SOUND_X_OF_WIDTH * b->width(), close->y());
-
-  for (double y : DIVIDER_Y) {
-    auto* div = box->add(gameImage("options_div"));
-    div->setName("options_div");
-    div->setPosition(DIVIDER_X * cw, y * ch);
-    div->setTouchable(false);
-  }
-
-  const std::string* legends[] = {&labels.difficulty, &labels.speed, &labels.decks, &labels.tables};
-  static const char* LEGEND_NAMES[] = {"difficultyLegend", "speedLegend", "deckLegend", "tableLegend"};
-  for (int r = 0; r < 4; ++r)
-    text(LEGEND_X * cw, LEGEND_Y[r] * ch, LEGEND_W * cw, LEGEND_H * ch, *legends[r], 23, false, LEGEND_NAMES[r]);
 
   engine::TextFormat caption;
   caption.font = BUTTON_FONT;
@@ -81,7 +69,7 @@ MenuPreferencesView::MenuPreferencesView(shell::ViewContext& context, const Labe
     button->setName(DIFFICULTY_NAMES[i]);
     difficulty.push_back(box->add(std::move(button)));
   }
-  buildRow(0, BUTTONS_Y[0] * ch, difficulty);
+  buildRow(0, difficulty);
 
   static const char* SPEED_NAMES[] = {"btnSpeedSlow", "btnSpeedNormal", "btnSpeedFast"};
   std::vector<engine::Button*> speed;
@@ -94,7 +82,7 @@ MenuPreferencesView::MenuPreferencesView(shell::ViewContext& context, const Labe
     button->setName(SPEED_NAMES[i]);
     speed.push_back(box->add(std::move(button)));
   }
-  buildRow(1, BUTTONS_Y[1] * ch, speed);
+  buildRow(1, speed);
 
   static const char* DECK_NAMES[] = {"btnDeckRed", "btnDeckBlue", "btnDeckBlack", "btnDeckPurple"};
   static const char* TABLE_NAMES[] = {"btnTableGreen", "btnTableRed", "btnTableBlue", "btnTablePink"};
@@ -108,8 +96,28 @@ MenuPreferencesView::MenuPreferencesView(shell::ViewContext& context, const Labe
     table->setName(TABLE_NAMES[i]);
     tables.push_back(box->add(std::move(table)));
   }
-  buildRow(2, BUTTONS_Y[2] * ch, decks);
-  buildRow(3, BUTTONS_Y[3] * ch, tables);
+  buildRow(2, decks);
+  buildRow(3, tables);
+
+  // The rows down the room under the header, equal gaps between them and around them.
+  const double top = DIVIDER_Y[0] * ch, bottom = ROWS_BOTTOM * ch;
+  double heights = 0;
+  for (const auto& row : _rows) heights += row.front()->height();
+  const double gap = std::max(0.0, (bottom - top - heights) / static_cast<double>(_rows.size()));
+  const std::string* legends[] = {&labels.difficulty, &labels.speed, &labels.decks, &labels.tables};
+  static const char* LEGEND_NAMES[] = {"difficultyLegend", "speedLegend", "deckLegend", "tableLegend"};
+  double y = top + gap / 2;
+  for (std::size_t r = 0; r < _rows.size(); ++r) {
+    const double h = _rows[r].front()->height();
+    for (auto* b : _rows[r]) b->setY(y);
+    text(LEGEND_X * cw, y, LEGEND_W * cw, h, *legends[r], 23, false, LEGEND_NAMES[r], engine::VAlign::Center);
+    auto* div = box->add(gameImage("options_div"));
+    div->setName("options_div");
+    // The header's divider, then one in the middle of each gap between two rows.
+    div->setPosition(DIVIDER_X * cw, r == 0 ? top : y - gap / 2 - div->height() / 2);
+    div->setTouchable(false);
+    y += h + gap;
+  }
 
   // Markers above every button.
   static const char* MARKER_NAMES[] = {"difficultyMarker", "speedMarker", "deckMarker", "tableMarker"};
@@ -125,14 +133,14 @@ MenuPreferencesView::MenuPreferencesView(shell::ViewContext& context, const Labe
   selectTableBackground(1);
 }
 
-void MenuPreferencesView::buildRow(int index, double y, const std::vector<engine::Button*>& buttons) {
+void MenuPreferencesView::buildRow(int index, const std::vector<engine::Button*>& buttons) {
   double cw = menuBackground()->width();
   double total = 0;
   for (auto* b : buttons) total += b->width();
   double gap = buttons.size() > 1 ? (ROW_BAND * cw - total) / static_cast<double>(buttons.size() - 1) : 0;
   double x = ROW_LEFT * cw;
   for (auto* b : buttons) {
-    b->setPosition(x, y);
+    b->setX(x);
     x += b->width() + gap;
   }
   _rows[index] = buttons;

@@ -19,11 +19,15 @@ namespace spider::screens {
 class MenuPreferencesView : public shell::BaseMenuView {
  public:
   static constexpr double ROW_LEFT = 0.26, ROW_BAND = 0.64;            // of the container width
-  static constexpr double LEGEND_X = 0.04, LEGEND_W = 0.4, LEGEND_H = 0.08;
+  static constexpr double LEGEND_X = 0.04, LEGEND_W = 0.4;
   static constexpr double TITLE_X = 0.04, TITLE_W = 0.7, TITLE_H = 0.09, TITLE_Y_OF_CLOSE = 1.06;
   static constexpr double SOUND_X_OF_WIDTH = 1.5;                      // left of the close button
+  // The header's divider (the help menu's only one); the rows share the room under it
+  // with equal gaps, each legend on the middle of its buttons, a divider in each gap.
   static constexpr std::array<double, 4> DIVIDER_Y{0.156, 0.37, 0.51, 0.73};
   static constexpr double DIVIDER_X = 0.02;
+  // Of the container height: the band of on/off rows lies under it (SolverSwitches).
+  static constexpr double ROWS_BOTTOM = 0.89;
   // Difficulty buttons: the picture from 16 % of the height, the text in the lower 45 %.
   static constexpr double PICTURE_TOP = 0.16, CAPTION_TOP = 0.55;
   // The difficulty and speed rows' buttons, left to right.
@@ -61,8 +65,9 @@ class MenuPreferencesView : public shell::BaseMenuView {
 
  private:
   engine::TextField* text(double x, double y, double w, double h, const std::string& content, double size,
-                          bool bold, const std::string& name);
-  void buildRow(int index, double buttonsY, const std::vector<engine::Button*>& buttons);
+                          bool bold, const std::string& name, engine::VAlign vAlign = engine::VAlign::Top);
+  // Spreads a row's buttons over the band; the rows' heights are set once all are built.
+  void buildRow(int index, const std::vector<engine::Button*>& buttons);
   void select(int index, std::size_t button);
 
   engine::Button* _btnSoundOn;

@@ -21,7 +21,8 @@ NewGameView::NewGameView(shell::ViewContext& context) : BaseView(context) {
 
   auto* title = add(localizedGameImage("main_logo", true));
   title->setName("main_logo");
-  title->setPosition(title->x() + TITLE_SHIFT * title->width(), TITLE_Y * H);
+  // Centred like the main menu's, with room under "Solitaire".
+  title->setY(TITLE_Y * H);
   title->setTouchable(false);
 
   const char* names[] = {"btnEasy", "btnNormal", "btnHard"};
@@ -33,7 +34,7 @@ NewGameView::NewGameView(shell::ViewContext& context) : BaseView(context) {
   }
   double gap = BUTTON_GAP * W;
   double rowWidth = row[0]->width() + row[1]->width() + row[2]->width() + 2 * gap;
-  double x = (W - rowWidth) / 2, y = title->y() + title->height() + ROW_GAP_Y * H, rowBottom = y;
+  double x = (W - rowWidth) / 2, y = title->y() + title->height() + TITLE_GAP_Y * H, rowBottom = y;
   for (auto* button : row) {
     button->setPosition(x, y);
     x += button->width() + gap;

@@ -12,8 +12,8 @@ class NewGameView : public shell::BaseView {
  public:
   static constexpr double BRAND_MARGIN = 0.02;   // of the stage width, both ways
   static constexpr double TITLE_Y = 0.005;       // of the stage height
-  static constexpr double TITLE_SHIFT = 0.1;     // of the title's width
-  static constexpr double ROW_GAP_Y = 0.00125;   // of the stage height, under title and row
+  static constexpr double TITLE_GAP_Y = 0.02;    // of the stage height, under the title
+  static constexpr double ROW_GAP_Y = 0.015;     // of the stage height, under the row
   static constexpr double BUTTON_GAP = 0.01;     // between the three, of the stage width
 
   explicit NewGameView(shell::ViewContext& context);

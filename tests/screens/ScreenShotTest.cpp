@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ScreensFixture.h"
+#include "screens/MenuPreferencesView.h"
 #include "screens/StatisticsView.h"
 
 namespace spider::screens::testing {
@@ -61,6 +62,11 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
   f.show(f.screens.mainMenuScreens());
   f.settle();
   expectOnStage(f, {"btnPlay", "btnStats", "btnInvite", "btnMoreGames"}, lang + " main menu");
+  {
+    // The title's name stands over play's centre (the art centres it in the picture).
+    const engine::Rect title = f.find("main_logo")->getBounds(nullptr), play = f.find("btnPlay")->getBounds(nullptr);
+    EXPECT_NEAR(title.x + title.width / 2, play.x + play.width / 2, 1) << lang;
+  }
   shoot(f, "main_menu_" + lang);
 
   f.stats->bestScoreEasy = 1183;
@@ -80,6 +86,29 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
   // The texts of every other view fit in this language too.
   f.navigator.openMenu(shell::MenuManager::PREFERENCES);
   expectTextsFit(*f.navigation->currentMenu(), lang + " preferences");
+  {
+    // Rows evenly apart, each legend on the middle of its buttons, all above the on/off band.
+    auto& prefs = static_cast<MenuPreferencesView&>(*f.navigation->currentMenu());
+    const char* legends[] = {"difficultyLegend", "speedLegend", "deckLegend", "tableLegend"};
+    double previousBottom = -1, previousGap = -1;
+    for (int r = 0; r < 4; ++r) {
+      const engine::Rect b = prefs.row(r).front()->getBounds(nullptr);
+      auto* legend = static_cast<engine::TextField*>(f.find(legends[r]));
+      const engine::Rect box = legend->getBounds(nullptr), text = legend->textBounds();
+      EXPECT_NEAR(box.y + text.y + text.height / 2, b.y + b.height / 2, 1.5) << lang << " row " << r;
+      if (previousBottom >= 0) {
+        const double gap = b.y - previousBottom;
+        if (previousGap >= 0) {
+          EXPECT_NEAR(gap, previousGap, 1) << lang << " row " << r;
+        }
+        previousGap = gap;
+      }
+      previousBottom = b.y + b.height;
+    }
+    if (engine::DisplayObject* band = f.find("btnWinnableMark")) {
+      EXPECT_LT(previousBottom, band->getBounds(nullptr).y) << lang;
+    }
+  }
   f.navigator.openMenu(shell::MenuManager::HELP);
   expectTextsFit(*f.navigation->currentMenu(), lang + " help");
   for (std::int32_t type = 1; type <= 6; ++type) {
@@ -104,6 +133,13 @@ TEST(Shots, OtherScreensInEnglish) {
   f.show(f.screens.newGameScreens());
   f.settle();
   expectOnStage(f, {"btnEasy", "btnNormal", "btnHard", "btnHome"}, "new game");
+  {
+    const engine::Rect title = f.find("main_logo")->getBounds(nullptr), easy = f.find("btnEasy")->getBounds(nullptr);
+    const engine::Rect home = f.find("btnHome")->getBounds(nullptr);
+    EXPECT_GE(easy.y, title.y + title.height + 0.015 * 640) << "room under \"Solitaire\"";
+    EXPECT_GE(home.y, easy.y + easy.height + 0.01 * 640);
+    EXPECT_NEAR(title.x + title.width / 2, 480, 1);
+  }
   shoot(f, "new_game_en");
 
   f.state.newGame(game::GameType::Normal);

@@ -120,9 +120,14 @@ void glossyButton(cairo_t* cr, double x, double y, double w, double h, double r,
     setColor(cr, darken(base, 0.45));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    // The gloss keeps inside the button's outline (a round button's stuck out of it).
+    cairo_save(cr);
+    roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 2, r);
+    cairo_clip(cr);
     roundedRect(cr, x + 2.5, y + 2.5, w - 5, (h - 2) * 0.45, std::max(1.0, r - 2));
     cairo_set_source_rgba(cr, 1, 1, 1, 0.16);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void darkPanel(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
