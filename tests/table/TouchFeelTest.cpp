@@ -17,8 +17,15 @@ constexpr std::uint32_t S = 2;  // spades
 constexpr Card down(std::uint32_t v) { return {v, S, false}; }
 constexpr Card up(std::uint32_t v) { return {v, S, true}; }
 
-// col 0: a face-down 5 under the run 9 8; col 1: 7; col 2 empty; col 3: 10 under 4 (broken).
-std::vector<std::vector<Card>> smallTable() { return {{down(5), up(9), up(8)}, {up(7)}, {}, {up(10), up(4)}}; }
+// col 0: a face-down 5 under the run 9 8; col 1: 7; col 2 empty; col 3: 10 under 4 (broken);
+// shown and at rest.
+struct SmallTable : PlayScreen {
+  SmallTable() {
+    arrange({{down(5), up(9), up(8)}, {up(7)}, {}, {up(10), up(4)}});
+    show();
+    run(2);
+  }
+};
 
 cards::Point stageCentre(const PlayScreen& p, std::size_t column, std::size_t row) {
   const cards::CardView* v = p.viewOf(column, row);
@@ -28,10 +35,7 @@ cards::Point stageCentre(const PlayScreen& p, std::size_t column, std::size_t ro
 bool highlighted(const cards::CardView* v) { return v->backImage()->color() == cards::CardView::SELECTION_COLOR; }
 
 TEST(TouchFeel, APressedRunFollowsFromTheFirstPixelAndSettlesBackAfterATap) {
-  PlayScreen p;
-  p.arrange(smallTable());
-  p.show();
-  p.run(2);
+  SmallTable p;
   const cards::Point nine = stageCentre(p, 0, 1), eight = stageCentre(p, 0, 2), five = stageCentre(p, 0, 0);
   const cards::Point begin = p.onCard(0, 1);
   ++p.touchId;
@@ -66,10 +70,7 @@ TEST(TouchFeel, APressedRunFollowsFromTheFirstPixelAndSettlesBackAfterATap) {
 }
 
 TEST(TouchFeel, ACardThatCannotBeDraggedDoesNotFollow) {
-  PlayScreen p;
-  p.arrange(smallTable());
-  p.show();
-  p.run(2);
+  SmallTable p;
   // The 10 under a broken run, and the face-down 5.
   for (const auto& [column, row] : {std::pair<std::size_t, std::size_t>{3, 0}, {0, 0}}) {
     const cards::Point rest = stageCentre(p, column, row);
@@ -121,10 +122,7 @@ TEST(TouchFeel, ARefusedDropShowsTheArmedRunAndTheNextTapMovesIt) {
   } cases[] = {{"onto the 7", 1}, {"back onto its own column", 0}, {"off the table", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayScreen p;
-    p.arrange(smallTable());
-    p.show();
-    p.run(2);
+    SmallTable p;
     const cards::Point to = c.dropColumn < 0 ? cards::Point{p.engine.stage().stageWidth() / 2, 10}
                                              : p.onCard(static_cast<std::size_t>(c.dropColumn), 0);
     p.dragTo(p.onCard(0, 1), to);
@@ -155,10 +153,7 @@ TEST(TouchFeel, ATapOrADropInTheGapGoesToTheNearerColumn) {
                {"drop nearer the empty column", true, 0.3, 2}, {"drop nearer the 7", true, 0.7, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayScreen p;
-    p.arrange(smallTable());
-    p.show();
-    p.run(2);
+    SmallTable p;
     const TableLayout& l = p.tableView->layout();
     const cards::Point gap{l.columnX(2) - c.fromColumn2 * l.columnGap(), l.columnsTop() + 0.6 * l.columnMaxHeight()};
     if (c.drag) {
@@ -173,10 +168,7 @@ TEST(TouchFeel, ATapOrADropInTheGapGoesToTheNearerColumn) {
     EXPECT_TRUE(p.everyCardAtRest());
   }
   // Nothing armed, or off the columns: nothing happens.
-  PlayScreen p;
-  p.arrange(smallTable());
-  p.show();
-  p.run(2);
+  SmallTable p;
   const TableLayout& l = p.tableView->layout();
   p.tap({l.columnX(2) - 0.3 * l.columnGap(), l.columnsTop() + 100});
   p.tap(p.onCard(0, 1));
