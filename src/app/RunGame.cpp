@@ -8,6 +8,7 @@
 #include "app/Main.h"
 #include "base/Trace.h"
 #include "native/NativeServices.h"
+#include "shell/DeviceInfo.h"
 #include "table/GameTableMediator.h"
 #include "table/TableAutomation.h"
 
@@ -35,6 +36,10 @@ int runGame(const AppOptions& options, AppContext& context) {
     };
   }
   environment.simulatedIOS = options.device == "iphone" || options.device == "ipad";
+  {
+    shell::DeviceInfo device(shell::simulatedDevice(options.device, options.width, options.height, options.dpi));
+    environment.simulatedPhone = device.deviceType() == shell::DeviceInfo::ANDROID_PHONE || device.isIphone();
+  }
 
   MainOptions mainOptions;
   mainOptions.assetRoot = context.assetRoot;

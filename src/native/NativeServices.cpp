@@ -11,15 +11,15 @@ namespace spider::native {
 NativeServices makeDesktopServices(const DesktopEnvironment& env) {
   NativeServices services;
   services.ads = std::make_unique<DesktopAdService>(env.post, env.nowMs);
-  services.share = std::make_unique<DesktopShareService>(env.post, env.clipboard);
-  services.social = std::make_unique<DesktopSocialService>(env.post);
+  services.urls = std::make_unique<DesktopUrlOpener>(env.browser);
+  services.share = std::make_unique<DesktopShareService>(env.post, env.clipboard, env.simulatedPhone);
+  services.social = std::make_unique<DesktopSocialService>(env.post, services.urls.get());
   services.rating = std::make_unique<DesktopRatingService>(env.wallClockDays);
   services.analytics = std::make_unique<DesktopAnalyticsService>();
   services.sessions = std::make_unique<DesktopSessionService>();
   services.attribution = std::make_unique<DesktopAttributionService>();
   services.push = std::make_unique<DesktopPushService>(env.post);
   services.osVersion = std::make_unique<DesktopOSVersion>(env.simulatedIOS);
-  services.urls = std::make_unique<DesktopUrlOpener>(env.browser);
   return services;
 }
 

@@ -38,6 +38,8 @@ struct DesktopEnvironment {
   Clipboard clipboard;
   DesktopUrlOpener::Launcher browser;
   bool simulatedIOS = false;
+  // The simulated device is a phone (it has an SMS composer).
+  bool simulatedPhone = false;
 };
 
 NativeServices makeDesktopServices(const DesktopEnvironment& environment);

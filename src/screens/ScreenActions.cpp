@@ -79,9 +79,8 @@ void ScreenActions::share(const std::string& subject, const std::string& message
     if (alive.expired()) return;
     std::string what;
     switch (result.outcome) {
-      case native::ShareOutcome::Sent: what = "shared"; break;
+      case native::ShareOutcome::Sent: what = result.onClipboard ? "copied to the clipboard" : "shared"; break;
       case native::ShareOutcome::Canceled: what = "share canceled"; break;
-      case native::ShareOutcome::Copied: what = result.detail.empty() ? "copied to the clipboard" : result.detail; break;
       case native::ShareOutcome::Failed: what = "could not share" + (result.detail.empty() ? "" : ": " + result.detail); break;
     }
     trace("screens: share: " + what);

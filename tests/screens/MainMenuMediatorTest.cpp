@@ -189,7 +189,7 @@ TEST(MainMenu, InviteSharesTheInvitationAndSaysSoOnScreen) {
   ASSERT_NE(f.actions->notice(), nullptr);
   auto* text = dynamic_cast<engine::TextField*>(f.actions->notice()->childByName("shareNoticeText"));
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text(), "text copied to the clipboard");
+  EXPECT_EQ(text->text(), "copied to the clipboard");
   f.advance(ScreenActions::NOTICE_SECONDS + ScreenActions::NOTICE_FADE + 0.1);
   EXPECT_EQ(f.actions->notice(), nullptr) << "the notice fades away";
   EXPECT_EQ(f.engine.stage().findByName("shareNotice"), nullptr);

@@ -77,16 +77,16 @@ class RecordingShare : public native::ShareService {
   bool isSupported() const override { return supported; }
   void smsShare(const std::string& message, native::ShareDone done) override {
     shared.push_back(message);
-    done({outcome, detail});
+    done({outcome, detail, outcome == native::ShareOutcome::Sent});
   }
   void genericShare(const std::string& subject, const std::string& message, const std::string&,
                     native::ShareDone done) override {
     subjects.push_back(subject);
     shared.push_back(message);
-    done({outcome, detail});
+    done({outcome, detail, outcome == native::ShareOutcome::Sent});
   }
   bool supported = true;
-  native::ShareOutcome outcome = native::ShareOutcome::Copied;
+  native::ShareOutcome outcome = native::ShareOutcome::Sent;
   std::string detail = "text copied to the clipboard";
   std::vector<std::string> subjects, shared;
 };
