@@ -2,6 +2,8 @@
 // Hand wiring of the single instances.
 #include "app/Wiring.h"
 
+#include <chrono>
+
 #include "base/Trace.h"
 #include "game/GameState.h"
 #include "persistence/LocalStorage.h"
@@ -10,6 +12,12 @@
 #include "persistence/UserPreferences.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenWiring.h"
+#include "net/HttpClient.h"
+#include "social/Crosspromotion.h"
+#include "social/InviteFriendsController.h"
+#include "social/MoreGamesController.h"
+#include "social/SocialContext.h"
+#include "social/SocialWiring.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenNavigationController.h"
 #include "shell/SoundPlayer.h"
@@ -128,16 +136,38 @@ void Wiring::subsystems() {
   _tableContext->dotsPerInch = device.facts().dpi;
   table::wireTable(*_tableContext);
 
+  engine::Engine& engine = _s.engine;
+  _http = std::make_unique<net::HttpClient>([&engine](net::Task t) { engine.postToMainThread(std::move(t)); });
+  _notice = std::make_unique<shell::Notice>(engine);
+  _socialContext = std::make_unique<social::SocialContext>(shellContext(), _s.settings, device, _s.storage, *_http,
+                                                           *_notice);
+  _socialContext->share = _s.native.share.get();
+  _socialContext->social = _s.native.social.get();
+  _socialContext->rating = _s.native.rating.get();
+  _socialContext->urls = _s.native.urls.get();
+  _socialContext->language = _s.views.language();
+  _socialContext->nowMs = [] {
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+  };
+  // The desktop's rating stand-in keeps its counts in the stores and asks with the
+  // prompt the social subsystem draws; a phone's service has its own.
+  social::wireSocial(*_socialContext);
+  if (auto* desktop = dynamic_cast<native::DesktopRatingService*>(_s.native.rating.get()))
+    desktop->attach(social::desktopRatingHost(*_socialContext));
+
   _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
                                                             _s.saveGame, c.get<shell::SoundPlayer>(), _s.ads);
   _screenContext->analytics = _s.native.analytics.get();
-  _screenContext->share = _s.native.share.get();
-  _screenContext->urls = _s.native.urls.get();
-  _screenContext->shareSite = _s.settings.SHARE_SITE;
-  _screenContext->storePublisher = _s.settings.STORE_PUBLISHER;
+  _screenContext->invite = &c.get<social::InviteFriendsController>();
+  _screenContext->moreGames = &c.get<social::MoreGamesController>();
+  _screenContext->promotion = &c.get<social::Crosspromotion>();
   _screenContext->dpi = double(device.facts().dpi);
   _screenContext->isPhone = !device.isTablet() && !device.isIpad();
   screens::wireScreens(*_screenContext);
+  adConfigurationApplied();
 }
+
+void Wiring::adConfigurationApplied() { social::setUpRatingPrompt(*_socialContext); }
 
 }  // namespace spider::app

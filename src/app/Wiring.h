@@ -12,6 +12,7 @@
 #include "native/NativeServices.h"
 #include "shell/Const.h"
 #include "shell/DeviceInfo.h"
+#include "shell/Notice.h"
 #include "shell/RootScene.h"
 #include "shell/ShellContext.h"
 #include "shell/SingletonContainer.h"
@@ -30,6 +31,12 @@ struct ScreenContext;
 }
 namespace spider::table {
 struct TableContext;
+}
+namespace spider::social {
+struct SocialContext;
+}
+namespace spider::net {
+class HttpClient;
 }
 
 namespace spider::app {
@@ -87,6 +94,9 @@ class Wiring {
   // subsystem brings its context, which starts with the shell's, and one wire function;
   // its context is kept here beside the others.
   void subsystems();
+  // The ad controller's configuration is applied: the rating prompt is set up. Until the
+  // ad controller is wired, subsystems() calls this once at the end.
+  void adConfigurationApplied();
 
   shell::SpiderScreens& screens() { return _screens; }
 
@@ -101,6 +111,10 @@ class Wiring {
   // What the subsystems' mediators and builders share; outlives the container's instances.
   std::unique_ptr<table::TableContext> _tableContext;
   std::unique_ptr<screens::ScreenContext> _screenContext;
+  std::unique_ptr<social::SocialContext> _socialContext;
+  // The program's one HTTP client (the promotion's requests); lives past the instances.
+  std::unique_ptr<net::HttpClient> _http;
+  std::unique_ptr<shell::Notice> _notice;
 };
 
 }  // namespace spider::app

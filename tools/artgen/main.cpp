@@ -24,6 +24,7 @@
 #include "MenuArt.h"
 #include "OptionsArt.h"
 #include "ScreenArt.h"
+#include "SocialArt.h"
 #include "Splash.h"
 #include "TableArt.h"
 
@@ -66,6 +67,7 @@ std::vector<AtlasPlan> allAtlases() {
     atlases.push_back(std::move(options));
     // The invitation popup loads its own atlas on first use.
     atlases.push_back({"share", shareSprites()});
+    atlases.push_back({"social", socialPromptSprites()});
     return atlases;
 }
 
