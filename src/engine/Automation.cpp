@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "base/Trace.h"
 #include "engine/Engine.h"
@@ -45,6 +46,33 @@ void printNode(const DisplayObject& o, int depth, std::ostream& out) {
       << (o.touchable() ? " touchable" : " untouchable") << '\n';
   if (auto* c = dynamic_cast<const Container*>(&o))
     for (int i = 0; i < c->numChildren(); ++i) printNode(*c->childAt(i), depth + 1, out);
+}
+
+constexpr const char* KEY_USAGE =
+    "key back|menu|up|down|left|right|space|enter|backspace|tab|[ctrl+][shift+]LETTER|DIGIT";
+
+// "back", "left", "d", "ctrl+shift+z": a key by name, with its modifiers first.
+std::optional<KeyPress> keyNamed(std::string name) {
+  bool ctrl = false, shift = false;
+  for (bool more = true; more;) {
+    more = false;
+    if (name.rfind("ctrl+", 0) == 0) {
+      ctrl = more = true;
+      name.erase(0, 5);
+    } else if (name.rfind("shift+", 0) == 0) {
+      shift = more = true;
+      name.erase(0, 6);
+    }
+  }
+  static const std::pair<const char*, Key> NAMED[] = {
+      {"back", Key::Back},   {"menu", Key::Menu},   {"up", Key::Up},           {"down", Key::Down},
+      {"left", Key::Left},   {"right", Key::Right}, {"space", Key::Space},     {"enter", Key::Enter},
+      {"backspace", Key::Backspace}, {"tab", Key::Tab}};
+  for (const auto& [text, key] : NAMED)
+    if (name == text) return KeyPress(key, 0, ctrl, shift);
+  if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+    return KeyPress::of(name[0], ctrl, shift);
+  return std::nullopt;
 }
 
 std::string needArgs(const CommandContext& ctx, std::size_t min, std::size_t max, const char* usage) {
@@ -160,15 +188,11 @@ void Automation::addGenericCommands() {
     _engine.onTouch(id, TouchPhase::Ended, v[2], v[3]);
     return std::string();
   });
-  add("key", "key back|menu", [](CommandContext& c) {
-    if (auto e = needArgs(c, 1, 1, "key back|menu"); !e.empty()) return e;
-    if (c.args[0] == "back") {
-      c.engine.onKey(Key::Back);
-    } else if (c.args[0] == "menu") {
-      c.engine.onKey(Key::Menu);
-    } else {
-      return std::string("usage: key back|menu");
-    }
+  add("key", KEY_USAGE, [](CommandContext& c) {
+    if (auto e = needArgs(c, 1, 1, KEY_USAGE); !e.empty()) return e;
+    const std::optional<KeyPress> press = keyNamed(c.args[0]);
+    if (!press) return std::string("usage: ") + KEY_USAGE;
+    c.engine.onKey(*press);
     return std::string();
   });
   add("wait", "wait SECONDS", [](CommandContext& c) {

@@ -98,14 +98,32 @@ class AudioDevice {
 };
 
 enum class TouchPhase { Began, Moved, Ended };
-enum class Key { Back, Menu };
+// Back and Menu are the phone's keys (Escape and F1 in a window); the rest come from a
+// desktop keyboard. Character carries a letter or a digit in KeyPress::character.
+enum class Key { Back, Menu, Up, Down, Left, Right, Space, Enter, Backspace, Tab, Character };
+
+// One key press with the modifiers held. A Key converts to a press without modifiers.
+struct KeyPress {
+  KeyPress(Key k = Key::Back, char c = 0, bool withCtrl = false, bool withShift = false)  // NOLINT: implicit
+      : key(k), character(c), ctrl(withCtrl), shift(withShift) {}
+  // A letter ('a' to 'z', lower case whatever Shift says) or a digit.
+  static KeyPress of(char c, bool withCtrl = false, bool withShift = false) {
+    return KeyPress(Key::Character, c, withCtrl, withShift);
+  }
+  bool is(char c) const { return key == Key::Character && character == c; }
+
+  Key key;
+  char character;  // Key::Character only, else 0
+  bool ctrl;
+  bool shift;
+};
 
 // Where a backend delivers input; the Engine implements it.
 class InputSink {
  public:
   virtual ~InputSink() = default;
   virtual void onTouch(int id, TouchPhase phase, double stageX, double stageY) = 0;
-  virtual void onKey(Key key) = 0;
+  virtual void onKey(const KeyPress& press) = 0;
   virtual void onActivate() = 0;
   virtual void onDeactivate() = 0;
   virtual void onResize(double stageWidth, double stageHeight, double contentScale) = 0;

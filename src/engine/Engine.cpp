@@ -231,9 +231,9 @@ void Engine::onTouch(int id, TouchPhase phase, double x, double y) {
   _stage->processTouch(id, phase, x, y);
 }
 
-void Engine::onKey(Key key) {
+void Engine::onKey(const KeyPress& press) {
   if (!_running) return;
-  _stage->processKey(key);
+  _stage->processKey(press);
 }
 
 void Engine::onQuit() {

@@ -88,7 +88,7 @@ class Engine : public InputSink {
 
   // InputSink: what the backend reports.
   void onTouch(int id, TouchPhase phase, double stageX, double stageY) override;
-  void onKey(Key key) override;
+  void onKey(const KeyPress& press) override;
   void onActivate() override;
   void onDeactivate() override;
   void onResize(double stageWidth, double stageHeight, double contentScale) override;

@@ -73,8 +73,8 @@ void Stage::processTouch(int id, TouchPhase phase, double x, double y) {
   active.target->dispatchEvent(e);
 }
 
-void Stage::processKey(Key key) {
-  KeyboardEvent e(key);
+void Stage::processKey(const KeyPress& press) {
+  KeyboardEvent e(press);
   dispatchEvent(e);
 }
 

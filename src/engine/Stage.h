@@ -30,7 +30,7 @@ class Stage : public Container {
 
   // Input from the backend. Touches are ignored while the stage is untouchable.
   void processTouch(int id, TouchPhase phase, double x, double y);
-  void processKey(Key key);
+  void processKey(const KeyPress& press);
   // The object a touch at this stage point would go to (null for the bare stage).
   DisplayObject* hitTestStage(Point p);
 

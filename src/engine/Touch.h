@@ -45,11 +45,12 @@ class TouchEvent : public Event {
 
 class KeyboardEvent : public Event {
  public:
-  explicit KeyboardEvent(Key key) : Event(events::KEY_DOWN, false), _key(key) {}
-  Key key() const { return _key; }
+  explicit KeyboardEvent(const KeyPress& press) : Event(events::KEY_DOWN, false), _press(press) {}
+  Key key() const { return _press.key; }
+  const KeyPress& press() const { return _press; }
 
  private:
-  Key _key;
+  KeyPress _press;
 };
 
 }  // namespace spider::engine

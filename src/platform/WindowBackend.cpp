@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/KeyMap.h"
 #include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlFonts.h"
@@ -91,6 +92,15 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
   return b;
 }
 
+bool WindowBackend::isFullScreen() const {
+  return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool WindowBackend::setFullScreen(bool on) {
+  if (on == isFullScreen()) return true;
+  return SDL_SetWindowFullscreen(_impl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 engine::Renderer& WindowBackend::renderer() { return *_impl->renderer; }
 engine::FontSystem& WindowBackend::fonts() { return *_impl->fonts; }
 engine::AudioDevice& WindowBackend::audio() { return *_impl->audio; }
@@ -155,9 +165,11 @@ void WindowBackend::pollEvents(engine::InputSink& sink) {
         break;
       }
       case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) sink.onKey(engine::Key::Back);
-        if (e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_MENU) sink.onKey(engine::Key::Menu);
+        if (isFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
+          if (!e.key.repeat) setFullScreen(!isFullScreen());
+        } else if (auto press = keyPressOf(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0)) {
+          sink.onKey(*press);
+        }
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {

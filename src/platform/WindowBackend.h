@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The backend of a real, resizable, high-DPI aware SDL window with mouse and touch input,
-// Escape/F1 as the back and menu keys, focus and minimise as deactivate/activate.
+// the keyboard (KeyMap; F11 toggles full screen), focus and minimise as
+// deactivate/activate.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,9 @@ class WindowBackend : public engine::Backend {
                                                std::string& error, RendererKind kind = RendererKind::Auto);
   // "gpu" or "software": what is drawing.
   std::string rendererName() const;
+  // The window covering the whole screen (F11 toggles it).
+  bool isFullScreen() const;
+  bool setFullScreen(bool on);
 
   engine::Renderer& renderer() override;
   engine::FontSystem& fonts() override;

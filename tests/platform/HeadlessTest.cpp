@@ -477,6 +477,23 @@ TEST_F(ScriptTest, GenericCommandsDriveTheStage) {
   expectColor(png, 120, 60, {0x33, 0x66, 0xFF});
 }
 
+TEST_F(ScriptTest, KeyNamesCarryTheirModifiers) {
+  std::vector<std::string> seen;
+  engine.stage().addEventListener(events::KEY_DOWN, [&](Event& e) {
+    const KeyPress& p = static_cast<KeyboardEvent&>(e).press();
+    seen.push_back(std::to_string(static_cast<int>(p.key)) + ":" + (p.character ? std::string(1, p.character) : "") +
+                   (p.ctrl ? "^" : "") + (p.shift ? "+" : ""));
+  });
+  const int code = run("key left\nkey enter\nkey d\nkey ctrl+z\nkey ctrl+shift+z\nkey shift+ctrl+y\nkey 7\n"
+                       "key ctrl+\nkey dd\nkey f11\n");
+  EXPECT_EQ(code, 1);
+  const std::string left = std::to_string(static_cast<int>(Key::Left)) + ":";
+  const std::string enter = std::to_string(static_cast<int>(Key::Enter)) + ":";
+  const std::string ch = std::to_string(static_cast<int>(Key::Character)) + ":";
+  EXPECT_EQ(seen, (std::vector<std::string>{left, enter, ch + "d", ch + "z^", ch + "z^+", ch + "y^+", ch + "7"}));
+  EXPECT_EQ(automation.failures(), 3);  // a modifier alone, two letters, a key the game has no use for
+}
+
 TEST_F(ScriptTest, AFailingLineIsNamedAndTheRunEndsWithOne) {
   auto* hidden = engine.stage().add(std::make_unique<Quad>(10, 10));
   hidden->setName("btnHidden");
