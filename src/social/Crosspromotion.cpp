@@ -68,6 +68,7 @@ void Crosspromotion::request() {
 }
 
 void Crosspromotion::answered(net::Response response) {
+  ++_answers;
   if (!response.ok()) {
     trace("#CROSS-PROMO ERROR: " + std::to_string(static_cast<int>(response.error)) + " " + response.message);
     _retry = _s.engine.juggler().delayedCall(DELAY_IN_SECONDS, [this] { request(); });
@@ -164,16 +165,17 @@ void Crosspromotion::readKeptPicture() {
     engine.postToMainThread([this, alive, picture, url, why] {
       if (alive.expired()) return;
       _readingKept = false;
+      if (picture && url == _campaign.imageURL) {
+        _picture = picture;
+        _pictureUrl = url;
+        return tryTheMoment();
+      }
       if (!picture) {
         say(why + "; it will be fetched again");
         _s.storage.saveEntry(Campain::STORE_NAME, ImageCache::STORE_KEY, nullptr);
-        pictureNeeded();
-        return;
       }
-      if (url != _campaign.imageURL) return;
-      _picture = picture;
-      _pictureUrl = url;
-      tryTheMoment();
+      // The campaign's picture changed while the kept one was read.
+      pictureNeeded();
     });
   });
 }

@@ -79,6 +79,8 @@ class Crosspromotion {
   PromotionLayer* layer() const { return _layer; }
   const DirectLinkLoader& loader() const { return _loader; }
   int requestsSent() const { return _requests; }
+  // Answers handled (any outcome).
+  int answers() const { return _answers; }
 
  private:
   enum class Moment { Waiting, Passed };
@@ -106,6 +108,7 @@ class Crosspromotion {
   bool _started = false;
   bool _readingKept = false;
   int _requests = 0;
+  int _answers = 0;
   net::RequestId _request = 0;
   engine::AnimationId _retry = 0;
   PictureWorker _worker;

@@ -2,6 +2,8 @@
 // The invitation popup's layout.
 #include "social/InviteFriendsPopup.h"
 
+#include <cmath>
+
 #include "engine/Image.h"
 #include "engine/Scale9Image.h"
 
@@ -27,9 +29,10 @@ InviteFriendsPopup::InviteFriendsPopup(engine::Engine& engine, ShareAssets& asse
   _overlay->setAlpha(OVERLAY_ALPHA);
 
   const bool portrait = H > W;
-  const double bw = portrait ? PORTRAIT_WIDTH * W : LANDSCAPE_SIDE * W;
-  const double bh = portrait ? PORTRAIT_HEIGHT * H : LANDSCAPE_SIDE * H;
-  _panel = {(W - bw) / 2, (H - bh) / 2, bw, bh};
+  // On whole units: the nine-slice pieces then meet without a seam at any scale.
+  const double bw = std::round(portrait ? PORTRAIT_WIDTH * W : LANDSCAPE_SIDE * W);
+  const double bh = std::round(portrait ? PORTRAIT_HEIGHT * H : LANDSCAPE_SIDE * H);
+  _panel = {std::round((W - bw) / 2), std::round((H - bh) / 2), bw, bh};
   auto background = std::make_unique<engine::Scale9Image>(assets.getTexture(ShareAssets::BACKGROUND), PANEL_CENTRE);
   background->setSize(bw, bh);
   background->setPosition(_panel.x, _panel.y);
@@ -53,7 +56,7 @@ InviteFriendsPopup::InviteFriendsPopup(engine::Engine& engine, ShareAssets& asse
   for (int i = 0; i <= 3; ++i) {
     auto line = std::make_unique<engine::Scale9Image>(divider, DIVIDER_CENTRE);
     line->setSize(bw, divider.height() * s);
-    line->setPosition(_panel.x, firstRow + i * rowHeight - divider.height() * s / 2);
+    line->setPosition(_panel.x, std::round(firstRow + i * rowHeight - divider.height() * s / 2));
     line->setTouchable(false);
     add(std::move(line));
   }

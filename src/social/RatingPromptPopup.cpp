@@ -83,6 +83,8 @@ std::unique_ptr<engine::Button> RatingPromptPopup::textButton(const std::string&
   format.vAlign = engine::VAlign::Center;
   if (engine::TextField* field = button->setText(e.text(), e.graphics(), label, format)) {
     field->setPixelScale(e.contentScale() * drawScale());
+    // One line, shrunk to fit: long labels ("Não perguntar de novo") stay readable.
+    field->setWordWrap(false);
     field->setAutoScale(true);
   }
   button->setOnTriggered([this, which] { answer(which); });
