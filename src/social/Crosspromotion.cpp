@@ -101,7 +101,10 @@ void Crosspromotion::takeCampaign(const Campain& received) {
       _campaign.copy(received);
     } else if (received.imageURL != _campaign.imageURL) {
       // A new picture under the same version is still the picture to show.
+      say("campaign " + received.id + " has a new picture");
       _campaign.imageURL = received.imageURL;
+    } else {
+      say("campaign " + received.id + " unchanged");
     }
   } else {
     say("new campaign " + received.id);
