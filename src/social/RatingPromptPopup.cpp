@@ -15,6 +15,18 @@ constexpr double BUTTON_GAP = 0.03;                        // of the panel's wid
 
 int indexOf(native::RatingAnswer a) { return static_cast<int>(a); }
 
+// The prompt's texts: white, centred both ways.
+engine::TextFormat centredWhite(double size, bool bold) {
+  engine::TextFormat format;
+  format.font = FONT;
+  format.size = size;
+  format.color = engine::WHITE;
+  format.bold = bold;
+  format.hAlign = engine::HAlign::Center;
+  format.vAlign = engine::VAlign::Center;
+  return format;
+}
+
 }  // namespace
 
 RatingPromptPopup::RatingPromptPopup(shell::ViewContext& views, const native::RatingPromptSettings& texts)
@@ -33,14 +45,8 @@ RatingPromptPopup::RatingPromptPopup(shell::ViewContext& views, const native::Ra
   add(std::move(panel));
 
   auto field = [&](double y, double height, const std::string& text, double size, bool bold) {
-    engine::TextFormat format;
-    format.font = FONT;
-    format.size = size;
-    format.color = engine::WHITE;
-    format.bold = bold;
-    format.hAlign = engine::HAlign::Center;
-    format.vAlign = engine::VAlign::Center;
-    auto f = std::make_unique<engine::TextField>(e.text(), e.graphics(), 0.9 * pw, height, text, format);
+    auto f = std::make_unique<engine::TextField>(e.text(), e.graphics(), 0.9 * pw, height, text,
+                                                 centredWhite(size, bold));
     f->setPixelScale(e.contentScale());
     f->setAutoScale(true);
     f->setTouchable(false);
@@ -74,14 +80,7 @@ std::unique_ptr<engine::Button> RatingPromptPopup::textButton(const std::string&
   auto button = simpleButton(background);
   button->setName(name);
   engine::Engine& e = context().engine();
-  engine::TextFormat format;
-  format.font = FONT;
-  format.size = 26;
-  format.color = engine::WHITE;
-  format.bold = true;
-  format.hAlign = engine::HAlign::Center;
-  format.vAlign = engine::VAlign::Center;
-  if (engine::TextField* field = button->setText(e.text(), e.graphics(), label, format)) {
+  if (engine::TextField* field = button->setText(e.text(), e.graphics(), label, centredWhite(26, true))) {
     field->setPixelScale(e.contentScale() * drawScale());
     // One line, shrunk to fit: long labels ("Não perguntar de novo") stay readable.
     field->setWordWrap(false);

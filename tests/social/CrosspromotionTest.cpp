@@ -52,6 +52,16 @@ struct PromoRig : SocialFixture {
     promo->start();
     return promo;
   }
+  // A campaign with this picture, started and shown at the first main menu.
+  std::unique_ptr<Crosspromotion> shown(const std::string& file, std::string bytes) {
+    server.setPicture(file, std::move(bytes));
+    server.setCampaign(campaignJson("A", server.picture(file)));
+    auto p = start();
+    answered(*p, 0);
+    p->mainMenuShown();
+    EXPECT_TRUE(until([&] { return p->isShown(); }));
+    return p;
+  }
   std::optional<Campain> storedCampaign() {
     auto v = persistence::LocalStorage::getPropertie(storage.getDataObject(Campain::STORE_NAME), Campain::STORE_KEY);
     return v.is_null() ? std::nullopt : Campain::fromStored(v);
@@ -217,12 +227,8 @@ TEST(Crosspromotion, SlidesUpFadesInAndAnswersTapsAndKeys) {
     PromoRig r;
     int keysBelow = 0;
     r.engine.stage().addEventListener(engine::events::KEY_DOWN, [&](engine::Event&) { ++keysBelow; });
-    r.server.setPicture("a.png", pngOf(480, 320));
-    r.server.setCampaign(campaignJson("A", r.server.picture("a.png")));
-    auto p = r.start();
-    r.answered(*p, 0);
-    p->mainMenuShown();
-    ASSERT_TRUE(r.until([&] { return p->isShown(); }));
+    auto p = r.shown("a.png", pngOf(480, 320));
+    ASSERT_TRUE(p->isShown());
     PromotionLayer* layer = p->layer();
     const double H = r.engine.stage().stageHeight(), W = r.engine.stage().stageWidth();
     r.advance(0.25);
@@ -259,12 +265,8 @@ TEST(Crosspromotion, SlidesUpFadesInAndAnswersTapsAndKeys) {
 
 TEST(Crosspromotion, APictureOfAnotherShapeStillFitsTheStage) {
   PromoRig r;
-  r.server.setPicture("wide.png", pngOf(1200, 150));
-  r.server.setCampaign(campaignJson("A", r.server.picture("wide.png")));
-  auto p = r.start();
-  r.answered(*p, 0);
-  p->mainMenuShown();
-  ASSERT_TRUE(r.until([&] { return p->isShown(); }));
+  auto p = r.shown("wide.png", pngOf(1200, 150));
+  ASSERT_TRUE(p->isShown());
   r.advance(0.6);
   const engine::Rect placed = p->layer()->picture()->getBounds(nullptr);
   EXPECT_NEAR(placed.width, 0.8 * 960, 0.5) << "0.8 of the height would put it far past the sides";

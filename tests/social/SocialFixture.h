@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,9 +100,7 @@ class RecordingUrls : public native::UrlOpener {
 
 inline std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A cpp-httplib server on a free port of 127.0.0.1: the campaign answer and pictures as
@@ -261,18 +260,8 @@ struct SocialFixture {
     return true;
   }
 
-  // The named object a tap would reach, the topmost first.
-  engine::DisplayObject* find(const std::string& name) { return visibleByName(engine.stage(), name); }
-  static engine::DisplayObject* visibleByName(engine::Container& in, const std::string& name) {
-    for (int i = in.numChildren(); i-- > 0;) {
-      engine::DisplayObject* child = in.childAt(i);
-      if (!child->visible()) continue;
-      if (child->name() == name) return child;
-      if (auto* c = dynamic_cast<engine::Container*>(child))
-        if (auto* f = visibleByName(*c, name)) return f;
-    }
-    return nullptr;
-  }
+  // The named object on the stage (the overlays' names are their own).
+  engine::DisplayObject* find(const std::string& name) { return engine.stage().findByName(name); }
   void tapAt(double x, double y) {
     engine.stage().processTouch(1, engine::TouchPhase::Began, x, y);
     engine.stage().processTouch(1, engine::TouchPhase::Ended, x, y);
