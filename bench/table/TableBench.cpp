@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // CPU cost of the play screen's frames at 960 x 640, drawn in software: a frame of the
 // animated deal from the stock, a whole deal, a frame of a 13-card drag, and one second
-// of an idle table whose clock runs.
+// of an idle table whose clock runs. The deal frames of a four-suit game are measured
+// twice in one run: with the solver searching on its worker the whole time (the winnable
+// mark on) and without it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "cards/CardGroupView.h"
@@ -22,6 +26,7 @@
 #include "table/DragCardController.h"
 #include "table/GameTableMediator.h"
 #include "table/GameTableView.h"
+#include "table/HintController.h"
 #include "table/SoundEffectsController.h"
 #include "table/TableAutomation.h"
 
@@ -49,9 +54,9 @@ struct Screen {
     table::GameTableServices s(engine, state, saver, statistics, preferences, sound, drag);
     mediator = std::make_unique<table::GameTableMediator>(std::move(s), &container);
   }
-  void show(std::uint64_t seed) {
+  void show(std::uint64_t seed, game::GameType type = game::GameState::TYPE_EASY) {
     state.setRandomSeed(seed);
-    state.newGame(game::GameState::TYPE_EASY);
+    state.newGame(type);
     view = engine.stage().add(std::make_unique<table::GameTableView>(views));
     run(2.5);
   }
@@ -78,31 +83,60 @@ struct Screen {
   table::SoundEffectsController sound;
   table::DragCardController drag;
   std::unique_ptr<table::GameTableMediator> mediator;
+  std::unique_ptr<table::HintController> hints;
   table::GameTableView* view = nullptr;
+
+  // The winnable mark on: every table the deal leaves starts a search, and a budget far
+  // longer than the benchmark keeps the worker searching while the frames are measured.
+  void withSolver() {
+    preferences.showWinnable = true;
+    table::HintServices h(engine, state, preferences);
+    h.budget.time = std::chrono::minutes(10);
+    hints = std::make_unique<table::HintController>(std::move(h), &container);
+  }
 };
 
-// One frame while ten dealt cards fly (the deal lasts about 1.4 s at normal speed).
-void BM_DealFrame(benchmark::State& st) {
-  Screen s;
-  s.show(1);
+// Frames while ten dealt cards fly (a deal lasts about 1.4 s at normal speed): a tap on the
+// stock every 60 frames, a new game of the type when the stock is out. Returns the longest.
+double dealFrames(benchmark::State& st, Screen& s, game::GameType type) {
+  s.show(1, type);
   int frames = 0;
+  double longest = 0;
   for (auto _ : st) {
     if (frames == 0) {
       st.PauseTiming();
       if (s.state.stockCards().empty()) {
         s.engine.stage().removeChild(s.view);
-        s.show(1);
+        s.show(1, type);
       }
       const cards::Point p = table::TableAutomation::stockPoint(*s.view);
       s.touch(engine::TouchPhase::Began, p);
       s.touch(engine::TouchPhase::Ended, p);
       st.ResumeTiming();
     }
+    const auto started = std::chrono::steady_clock::now();
     s.frame();
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     frames = (frames + 1) % 60;
   }
+  return longest;
+}
+
+// One frame of a one-suit deal.
+void BM_DealFrame(benchmark::State& st) {
+  Screen s;
+  dealFrames(st, s, game::GameState::TYPE_EASY);
 }
 BENCHMARK(BM_DealFrame);
+
+// A frame of a four-suit deal, the solver searching or not (argument 1: searching).
+void BM_HardDealFrame(benchmark::State& st) {
+  Screen s;
+  if (st.range(0) == 1) s.withSolver();
+  st.counters["longest_ms"] = dealFrames(st, s, game::GameState::TYPE_HARD);
+  if (s.hints) st.counters["searching"] = s.hints->isSearching() ? 1 : 0;
+}
+BENCHMARK(BM_HardDealFrame)->Arg(0)->Arg(1);
 
 // A whole animated deal: the tap and every frame until the cards rest.
 void BM_WholeDeal(benchmark::State& st) {

@@ -10,6 +10,8 @@
 #include "native/NativeServices.h"
 #include "shell/DeviceInfo.h"
 #include "table/GameTableMediator.h"
+#include "table/HintController.h"
+#include "table/WinnableDealPool.h"
 #include "table/TableAutomation.h"
 
 namespace spider::app {
@@ -40,6 +42,7 @@ int runGame(const AppOptions& options, AppContext& context) {
     shell::DeviceInfo device(shell::simulatedDevice(options.device, options.width, options.height, options.dpi));
     environment.simulatedPhone = device.deviceType() == shell::DeviceInfo::ANDROID_PHONE || device.isIphone();
   }
+  environment.dataDir = options.dataDir;
 
   MainOptions mainOptions;
   mainOptions.assetRoot = context.assetRoot;
@@ -59,6 +62,12 @@ int runGame(const AppOptions& options, AppContext& context) {
       if (!ctx.args.empty()) return "screen takes no arguments";
       ctx.out << main->screenJson() << "\n";
       return "";
+    });
+    table::WinnableDealPool::registerCommand(*context.automation, [main]() -> table::WinnableDealPool* {
+      return main->container() ? main->container()->find<table::WinnableDealPool>() : nullptr;
+    });
+    table::HintController::registerCommand(*context.automation, [main]() -> table::HintController* {
+      return main->container() ? main->container()->find<table::HintController>() : nullptr;
     });
     // The play screen's commands (tapcard, tapcolumn, tapstock, dragcard, state).
     table::TableAutomation::registerCommands(

@@ -11,6 +11,7 @@
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
 #include "screens/ScreenContext.h"
+#include "table/WinnableDealPool.h"
 #include "screens/ScreenWiring.h"
 #include "net/HttpClient.h"
 #include "social/Crosspromotion.h"
@@ -18,6 +19,8 @@
 #include "social/MoreGamesController.h"
 #include "social/SocialContext.h"
 #include "social/SocialWiring.h"
+#include "services/GuardedSessionService.h"
+#include "services/ServicesWiring.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenNavigationController.h"
 #include "shell/SoundPlayer.h"
@@ -67,7 +70,8 @@ void Wiring::navigationConfig() {
   c.provide(_menus);
   c.provide(_s.saveGame);
 
-  ScreenNavigationController::Services nav(_s.engine, _s.root, _s.ads, *_s.native.sessions);
+  _sessions = std::make_unique<services::GuardedSessionService>(_s.native.sessions.get());
+  ScreenNavigationController::Services nav(_s.engine, _s.root, _s.ads, *_sessions);
   nav.sessionKey = _s.settings.FLURRY_APP_KEY;
   nav.sound = [&c] { return c.find<shell::SoundPlayer>(); };
   nav.isSoundEnabled = [&c] {
@@ -131,9 +135,9 @@ void Wiring::subsystems() {
 
   _tableContext = std::make_unique<table::TableContext>(shellContext(), state, _s.saveGame, statistics, preferences,
                                                         _s.ads);
-  _tableContext->analytics = _s.native.analytics.get();
   _tableContext->isTablet = device.isTablet();
   _tableContext->dotsPerInch = device.facts().dpi;
+  _tableContext->storage = &_s.storage;
   table::wireTable(*_tableContext);
 
   engine::Engine& engine = _s.engine;
@@ -158,13 +162,25 @@ void Wiring::subsystems() {
 
   _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
                                                             _s.saveGame, c.get<shell::SoundPlayer>(), _s.ads);
-  _screenContext->analytics = _s.native.analytics.get();
   _screenContext->invite = &c.get<social::InviteFriendsController>();
   _screenContext->moreGames = &c.get<social::MoreGamesController>();
   _screenContext->promotion = &c.get<social::Crosspromotion>();
+  _screenContext->notice = _notice.get();
   _screenContext->dpi = double(device.facts().dpi);
   _screenContext->isPhone = !device.isTablet() && !device.isIpad();
+  if (auto* pool = c.find<table::WinnableDealPool>())
+    _screenContext->hooks.winnableDeal = [pool](game::GameType type) { return pool->take(type); };
   screens::wireScreens(*_screenContext);
+
+  if (_s.analytics && _s.appTracker) {
+    _servicesContext = std::make_unique<services::ServicesContext>(shellContext(), *_s.analytics, *_s.appTracker);
+    _servicesContext->push = _s.native.push.get();
+    _servicesContext->osVersion = _s.native.osVersion.get();
+    _servicesContext->manufacturer = device.facts().manufacturer;
+    services::wireServices(*_servicesContext);
+  } else {
+    trace("wiring: analytics and attribution were not started; no screen views, push or OS version");
+  }
   adConfigurationApplied();
 }
 

@@ -21,6 +21,7 @@ class SavedGameRecord {
   static constexpr const char* FURTHER_RUNS = "furtherRuns";
   // Key of the game's deal number; records made before deal numbers have none.
   static constexpr const char* DEAL = "deal";
+  static constexpr const char* HINTS_USED = "hintsUsed";
 
   // Written straight into text: undo records repeat whole columns, and each pile's text
   // is built once per save.

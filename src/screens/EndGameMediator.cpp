@@ -31,7 +31,6 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
     _adTimer = 0;
     _actions.showFullscreenBanner(ScreenActions::MATCH_END);
   });
-  _actions.screenView("EndGameView");
   mapButton(view.btnHome(), [this] { _actions.toMainMenu(); }, &view);
   mapButton(view.btnShare(), [this] { share(); }, &view);
   mapButton(view.btnNewGame(), [this] { playAgain(); }, &view);
@@ -42,6 +41,9 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
   if (_c.sound.isSoundEnabled()) _c.engine.audio().play(WIN_SOUND);
   const game::GameState& state = _c.gameState;
   view.setResult(state.score(), state.time(), state.moves(), _c.getString("moves"));
+  std::string hints = _c.getString("endgame_hints_used");
+  replaceAll(hints, "#HINTS#", std::to_string(state.hintsUsed()));
+  view.setHintsText(hints);
   view.setShareAvailable(_c.invite && _c.invite->canShare());
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Shared screen steps: navigation events, game start, ads, analytics, quitting.
+// Shared screen steps: navigation events, game start, ads, quitting.
 #include "screens/ScreenActions.h"
 
 #include "base/Trace.h"
@@ -8,6 +8,7 @@
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
 #include "social/InviteFriendsController.h"
+#include "shell/Events.h"
 
 namespace spider::screens {
 
@@ -16,7 +17,16 @@ bool ScreenActions::popupOnScreen() const {
 }
 
 void ScreenActions::beginNewGame(game::GameType gameType) {
-  _c.gameState.newGame(gameType);
+  std::optional<std::uint32_t> winnable;
+  if (_c.preferences.winnableDealsOnly) {
+    if (_c.hooks.winnableDeal) winnable = _c.hooks.winnableDeal(gameType);
+    // Rather than make the player wait for a proof, deal an unproved one and say so.
+    if (!winnable) showNotice(_c.getString("winnable_deal_unproved"));
+  }
+  if (winnable)
+    _c.gameState.newGame(gameType, *winnable);
+  else
+    _c.gameState.newGame(gameType);
   _c.statistics.incrementGameStarted(_c.gameState);
   // Saved at once: a player who leaves before the first move finds this deal again,
   // not the game it replaced.
@@ -38,8 +48,9 @@ bool ScreenActions::gameInProgress() const {
   return !state.deckOfCards().empty() && state.hasEveryCardOnce() && !state.isGameFinished();
 }
 
-void ScreenActions::screenView(const std::string& screen) {
-  if (_c.analytics && _c.analytics->isSupported()) _c.analytics->screenView(screen);
+void ScreenActions::difficultyChosen(game::GameType gameType) {
+  shell::GameEvent event(shell::GameEvent::DIFFICULTY_CHOSEN, false, static_cast<std::int32_t>(gameType));
+  _c.engine.bus().dispatchEvent(event);
 }
 
 void ScreenActions::showFullscreenBanner(const std::string& placement) {
@@ -57,6 +68,11 @@ double ScreenActions::bannerOffsetX() const {
 
 void ScreenActions::placeBanner() {
   if (_c.hooks.setAdPosition) _c.hooks.setAdPosition(bannerOffsetX(), 0, "bottomLeft");
+}
+
+void ScreenActions::showNotice(const std::string& text) {
+  if (_c.notice) return _c.notice->show(text);
+  trace("screens: no notice to show \"" + text + "\"");
 }
 
 std::string ScreenActions::inviteLink() const {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The steps several screens share: moving between screens and popups through the bus,
-// starting a game, the ads and analytics calls, and leaving the app.
+// starting a game, the ads calls, a notice to the player, and leaving the app.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +45,10 @@ class ScreenActions {
   // True when the state holds a dealt game that is not won (worth saving).
   bool gameInProgress() const;
 
+  // Tells the bus which difficulty the new game screen started (for its screen view).
+  void difficultyChosen(game::GameType gameType);
+
   // --- services ---
-  void screenView(const std::string& screen);
   void showFullscreenBanner(const std::string& placement);
   void setAdVisibility(bool visible) { _c.ads.setAdVisibility(visible); }
   // The banner at the bottom left: on phones it sits at the right end of the bottom edge.
@@ -54,6 +56,8 @@ class ScreenActions {
   double bannerOffsetX() const;
   // The invitation link of the game ("" without the SHARE_SITE setting).
   std::string inviteLink() const;
+  // A short line to the player over everything (the shell's notice).
+  void showNotice(const std::string& text);
   // Saves what is unsaved and asks the program to end.
   void quitApp();
 

@@ -5,11 +5,14 @@
 // with their fixtures.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "game/Card.h"
 #include "native/AdPlacement.h"
-#include "native/AnalyticsServices.h"
+#include "shell/Notice.h"
 #include "shell/ShellContext.h"
 #include "shell/SoundPlayer.h"
 
@@ -36,6 +39,9 @@ struct ScreenHooks {
   std::function<void(const std::string& placement)> showFullscreenBanner;
   // The banner's place: offsets from the corner named by align ("bottomLeft").
   std::function<void(double x, double y, const std::string& align)> setAdPosition;
+  // A deal number the solver has won at this difficulty, for "winnable deals only".
+  // Fallback (or none ready): an unproved deal, and a notice that says so.
+  std::function<std::optional<std::uint32_t>(game::GameType type)> winnableDeal;
 };
 
 struct ScreenContext : shell::ShellContext {
@@ -57,11 +63,12 @@ struct ScreenContext : shell::ShellContext {
   shell::SoundPlayer& sound;
   native::AdPlacement& ads;
   // Any of these may be null: the screens then go on without the service.
-  native::AnalyticsService* analytics = nullptr;
   // Sharing, promotion and more games (src/social).
   social::InviteFriendsController* invite = nullptr;
   social::MoreGamesController* moreGames = nullptr;
   social::Crosspromotion* promotion = nullptr;
+  // The line to the player over the stage; null: said in the log only.
+  shell::Notice* notice = nullptr;
   ScreenHooks hooks;
   // Screen density, for the banner's offset on phones.
   double dpi = 160;

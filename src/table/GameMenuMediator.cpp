@@ -14,6 +14,8 @@
 #include "shell/SingletonContainer.h"
 #include "shell/SpiderScreens.h"
 #include "table/GameMenuView.h"
+#include "table/HintController.h"
+#include "table/HintController.h"
 
 namespace spider::table {
 
@@ -43,6 +45,7 @@ void GameMenuMediator::onViewAdded(GameMenuView& view) {
       &view);
   mapButton(view.btnNewGame(), [this] { onNewGame(); }, &view);
   mapButton(view.btnUndo(), [this] { onUndo(); }, &view);
+  mapButton(view.btnHint(), [this] { onHint(); }, &view);
   mapButton(view.btnHome(), [this] { _s.navigator.openPopup(shell::PopupManager::QUIT_GAME); }, &view);
   mapButton(view.btnHelp(), [this] { _s.navigator.openMenu(shell::MenuManager::HELP); }, &view);
   mapButton(view.btnPreferences(), [this] { _s.navigator.openMenu(shell::MenuManager::PREFERENCES); }, &view);
@@ -94,6 +97,13 @@ void GameMenuMediator::onUndo() {
   }
   _view->btnUndo()->setAlpha(UNDO_ENABLED_ALPHA);
   shell::GameEvent event(shell::GameEvent::UNDO_LAST_MOVE);
+  _s.engine.bus().dispatchEvent(event);
+}
+
+void GameMenuMediator::onHint() {
+  // The bar would hide the top of the table, where the hint shows.
+  closeBar();
+  shell::GameEvent event(HintController::SHOW_HINT);
   _s.engine.bus().dispatchEvent(event);
 }
 

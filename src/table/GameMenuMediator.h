@@ -58,6 +58,7 @@ class GameMenuMediator : public shell::BaseMediator {
   void closeBar();
   void onNewGame();
   void onUndo();
+  void onHint();
   void onKey(engine::Event& event);
   void save();
 

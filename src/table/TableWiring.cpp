@@ -7,6 +7,9 @@
 #include "table/GameMenuView.h"
 #include "table/GameTableMediator.h"
 #include "table/GameTableView.h"
+#include "shell/Notice.h"
+#include "table/HintController.h"
+#include "table/WinnableDealPool.h"
 #include "table/SoundEffectsController.h"
 
 namespace spider::table {
@@ -25,10 +28,16 @@ void wireTable(TableContext& c) {
   t.banner.isTablet = c.isTablet;
   t.banner.dotsPerInch = c.dotsPerInch;
   t.text = [ctx](const std::string& key) { return ctx->getString(key); };
-  if (native::AnalyticsService* analytics = c.analytics)
-    t.reportScreen = [analytics](const std::string& screen) { analytics->screenView(screen); };
   t.showEndOfGame = [ctx] { ctx->navigator.navigate(ctx->screens.endGameScreens()); };
   auto& table = box.hold(std::make_unique<GameTableMediator>(std::move(t), &box), "GameTableMediator");
+
+  HintServices h(c.engine, c.gameState, c.preferences);
+  h.text = [ctx](const std::string& key) { return ctx->getString(key); };
+  auto& notice = box.hold(std::make_unique<shell::Notice>(c.engine), "HintNotice");
+  h.notice = [&notice](const std::string& text) { notice.show(text); };
+  box.hold(std::make_unique<HintController>(std::move(h), &box), "HintController");
+  if (c.storage)
+    box.hold(std::make_unique<WinnableDealPool>(c.engine, *c.storage, c.preferences), "WinnableDealPool");
 
   shell::ScreenNavigationController* nav = &c.navigation;
   GameMenuServices m(c.engine, c.gameState, c.saveGame, c.navigator);

@@ -109,10 +109,10 @@ TEST(Faults, MissingTextsShowTheirKeys) {
 
 TEST(Faults, NoServicesAtAllIsQuiet) {
   ScreensFixture f;
-  f.context->analytics = nullptr;
   f.context->invite = nullptr;
   f.context->moreGames = nullptr;
   f.context->promotion = nullptr;
+  f.context->notice = nullptr;
   f.context->hooks = {};
   f.show(f.screens.mainMenuScreens());
   f.settle();

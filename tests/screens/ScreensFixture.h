@@ -62,19 +62,6 @@ class CountingSound : public shell::SoundPlayer {
   bool playing = false, enabled = true;
 };
 
-class RecordingAnalytics : public native::AnalyticsService {
- public:
-  bool isSupported() const override { return true; }
-  bool openTracker(const std::string&) override { return true; }
-  void setAppName(const std::string&) override {}
-  void setAppVersion(const std::string&) override {}
-  void screenView(const std::string& screen) override { screens.push_back(screen); }
-  void event(const std::string&, const std::string&, std::optional<double>, std::optional<std::string>) override {}
-  void timing(const std::string&, unsigned, std::optional<std::string>, std::optional<std::string>) override {}
-  void exception(const std::string&, bool) override {}
-  std::vector<std::string> screens;
-};
-
 // Answers every share at once with the outcome it is set to.
 class RecordingShare : public native::ShareService {
  public:
@@ -142,7 +129,7 @@ struct ScreensFixture {
     });
     shell::ShellContext shell(engine, *container, views, screens, popups, menus, *navigation, navigator);
     context = std::make_unique<ScreenContext>(shell, state, *stats, *prefs, *saver, sound, ads);
-    context->analytics = &analytics;
+    context->notice = &notice;
     context->text = [this](const std::string& key, const std::vector<std::string>& parameters) {
       auto it = texts.find(key);
       if (it == texts.end() || it->second.empty()) return "!-" + key + "-!";
@@ -254,7 +241,6 @@ struct ScreensFixture {
   native::LoggingAdPlacement ads;
   native::DesktopSessionService sessions;
   CountingSound sound;
-  RecordingAnalytics analytics;
   RecordingShare share;
   RecordingUrls urls;
   persistence::StoreDatabase database;
