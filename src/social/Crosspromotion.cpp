@@ -49,6 +49,9 @@ void Crosspromotion::start() {
     if (auto campaign = Campain::fromStored(stored, &why)) _campaign = *campaign;
     else say("the kept campaign is unreadable (" + why + "); starting from none");
   }
+  const persistence::Value picture = persistence::LocalStorage::getPropertie(kept, ImageCache::STORE_KEY);
+  if (picture.is_object() && picture.contains("imageURL") && picture["imageURL"].is_string())
+    _storedPicture = picture["imageURL"].get<std::string>();
   const persistence::Value refused = persistence::LocalStorage::getPropertie(kept, REJECTED_KEY);
   if (refused.is_string()) _refusedPicture = refused.get<std::string>();
   // Unpacked only when it may be shown this run: it is the largest thing the game keeps.
@@ -121,20 +124,17 @@ void Crosspromotion::storeCampaign() {
     say("the campaign could not be kept");
 }
 
-std::string Crosspromotion::storedPictureAddress() const {
-  const persistence::Value kept = _s.storage.getDataObject(Campain::STORE_NAME);
-  const persistence::Value picture = persistence::LocalStorage::getPropertie(kept, ImageCache::STORE_KEY);
-  if (!picture.is_object()) return "";
-  auto url = picture.find("imageURL");
-  return url != picture.end() && url->is_string() ? url->get<std::string>() : "";
+void Crosspromotion::forgetKeptPicture() {
+  _storedPicture.clear();
+  _s.storage.saveEntry(Campain::STORE_NAME, ImageCache::STORE_KEY, nullptr);
 }
 
 void Crosspromotion::pictureNeeded() {
   const std::string& url = _campaign.imageURL;
-  const std::string storedUrl = storedPictureAddress();
+  const std::string storedUrl = _storedPicture;
   // A picture of another address belongs to another campaign or version: it goes.
   if (_picture && _pictureUrl != url) _picture.reset();
-  if (!storedUrl.empty() && storedUrl != url) _s.storage.saveEntry(Campain::STORE_NAME, ImageCache::STORE_KEY, nullptr);
+  if (!storedUrl.empty() && storedUrl != url) forgetKeptPicture();
   if (_loader.isLoading() && _loader.url() != url) _loader.cancel();
   if (!_campaign.isDirectLink() || url.empty()) return;
   if (_picture || _loader.isLoading() || _readingKept) return;
@@ -175,7 +175,7 @@ void Crosspromotion::readKeptPicture() {
       }
       if (!picture) {
         say(why + "; it will be fetched again");
-        _s.storage.saveEntry(Campain::STORE_NAME, ImageCache::STORE_KEY, nullptr);
+        forgetKeptPicture();
       }
       // The campaign's picture changed while the kept one was read.
       pictureNeeded();
@@ -197,7 +197,9 @@ void Crosspromotion::pictureArrived(const std::string& url, std::shared_ptr<engi
     engine.postToMainThread([this, alive, stored, url, why] {
       if (alive.expired() || url != _campaign.imageURL) return;
       if (!*stored) return say(why + "; it is kept for this run only");
-      if (!_s.storage.saveEntry(Campain::STORE_NAME, ImageCache::STORE_KEY, std::move(**stored)))
+      if (_s.storage.saveEntry(Campain::STORE_NAME, ImageCache::STORE_KEY, std::move(**stored)))
+        _storedPicture = url;
+      else
         say("the picture could not be kept");
     });
   });
@@ -215,7 +217,7 @@ void Crosspromotion::pictureRefused(const std::string& url, const std::string& w
 void Crosspromotion::dropPicture() {
   _loader.cancel();
   _picture.reset();
-  if (!storedPictureAddress().empty()) _s.storage.saveEntry(Campain::STORE_NAME, ImageCache::STORE_KEY, nullptr);
+  if (!_storedPicture.empty()) forgetKeptPicture();
 }
 
 bool Crosspromotion::isDue() const {

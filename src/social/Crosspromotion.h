@@ -96,7 +96,7 @@ class Crosspromotion {
   void tryTheMoment();
   void onTap(PromotionLayer::Tap tap);
   void removeLayer();
-  std::string storedPictureAddress() const;
+  void forgetKeptPicture();
   double now() const { return _s.nowMs ? _s.nowMs() : 0; }
 
   Services _s;
@@ -105,6 +105,7 @@ class Crosspromotion {
   std::shared_ptr<engine::Bitmap> _picture;  // decoded, held only while it may be shown
   std::string _pictureUrl;                   // the address _picture came from
   std::string _refusedPicture;               // a picture address that gave a bad file
+  std::string _storedPicture;                // the address of the picture in the store
   bool _started = false;
   bool _readingKept = false;
   int _requests = 0;
