@@ -3,12 +3,16 @@
 // animated deal from the stock, a whole deal, a frame of a 13-card drag, and one second
 // of an idle table whose clock runs. The deal frames of a four-suit game are measured
 // twice in one run: with the solver searching on its worker the whole time (the winnable
-// mark on) and without it.
+// mark on) and without it. The whole deal also in a 1280 x 800 window (under Xvfb when
+// there is no display), drawn in software and through GL (Mesa's on a machine without a
+// GPU), with the CPU of every thread of the process counted.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "cards/CardGroupView.h"
 #include "cards/CardView.h"
@@ -21,6 +25,7 @@
 #include "persistence/StoreDatabase.h"
 #include "persistence/UserPreferences.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/WindowBackend.h"
 #include "shell/SingletonContainer.h"
 #include "shell/ViewContext.h"
 #include "table/DragCardController.h"
@@ -36,10 +41,16 @@ using namespace spider;
 constexpr double TICK = 1.0 / 60.0;
 
 struct Screen {
-  Screen()
-      : backend(960, 640),
+  Screen() : Screen(std::make_unique<platform::HeadlessBackend>(960, 640)) {}
+  // A window's backend, or null (with the reason) when none opens.
+  static std::unique_ptr<engine::Backend> window(platform::RendererKind kind, std::string& error) {
+    return platform::WindowBackend::create("Spider Tarvenko bench", 1280, 800, true, error, kind);
+  }
+  explicit Screen(std::unique_ptr<engine::Backend> b)
+      : backendOwned(std::move(b)),
+        backend(*backendOwned),
         engine(backend),
-        assets(engine, SPIDER_BENCH_ASSET_DIR, 1),
+        assets(engine, SPIDER_BENCH_ASSET_DIR, backend.contentScale()),
         views(engine, &assets, "en"),
         container(engine.bus(), engine.stage(), engine.stage()),
         storage(database),
@@ -49,6 +60,9 @@ struct Screen {
         sound(engine.audio()),
         drag(state, engine.juggler(), engine.bus()) {
     assets.setAtlasFilter(table::GameTableView::atlasNames());
+    const engine::Size stage = backend.stageSize();
+    table::GameTableView::keepCardsAtTheirScale(assets, backend.contentScale(), stage.width, stage.height,
+                                                shell::ViewContext::drawScaleFor(stage.width, stage.height));
     assets.enqueue("textures");
     assets.loadQueueNow();
     table::GameTableServices s(engine, state, saver, statistics, preferences, sound, drag);
@@ -61,7 +75,7 @@ struct Screen {
     run(2.5);
   }
   void frame() {
-    backend.advance(TICK);
+    if (auto* headless = dynamic_cast<platform::HeadlessBackend*>(&backend)) headless->advance(TICK);
     engine.advanceFrame(TICK);
   }
   void run(double seconds) {
@@ -69,7 +83,8 @@ struct Screen {
   }
   void touch(engine::TouchPhase phase, cards::Point p) { engine.onTouch(7, phase, p.x, p.y); }
 
-  platform::HeadlessBackend backend;
+  std::unique_ptr<engine::Backend> backendOwned;
+  engine::Backend& backend;
   engine::Engine engine;
   engine::AssetManager assets;
   shell::ViewContext views;
@@ -138,9 +153,9 @@ void BM_HardDealFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_HardDealFrame)->Arg(0)->Arg(1);
 
-// A whole animated deal: the tap and every frame until the cards rest.
-void BM_WholeDeal(benchmark::State& st) {
-  Screen s;
+// Whole animated deals: the tap and every frame until the cards rest; a new table when
+// the stock is out.
+void wholeDeals(benchmark::State& st, Screen& s) {
   s.show(2);
   for (auto _ : st) {
     if (s.state.stockCards().empty()) {
@@ -155,7 +170,36 @@ void BM_WholeDeal(benchmark::State& st) {
     s.run(1.4);
   }
 }
+
+void BM_WholeDeal(benchmark::State& st) {
+  Screen s;
+  wholeDeals(st, s);
+}
 BENCHMARK(BM_WholeDeal)->Unit(benchmark::kMillisecond);
+
+// The same deal in a 1280 x 800 window, frames drawn back to back: software (0) or GL (1).
+void BM_WholeDealWindow(benchmark::State& st) {
+  if (!std::getenv("DISPLAY")) {
+    st.SkipWithError("no DISPLAY: run under xvfb-run for the window figures");
+    return;
+  }
+  const auto kind = st.range(0) == 1 ? platform::RendererKind::Gpu : platform::RendererKind::Software;
+  std::string error;
+  auto backend = Screen::window(kind, error);
+  if (!backend) {
+    st.SkipWithError(error.c_str());
+    return;
+  }
+  const std::string drawing = static_cast<platform::WindowBackend&>(*backend).rendererName();
+  if ((kind == platform::RendererKind::Gpu) != (drawing == "gpu")) {
+    st.SkipWithError("no GL driver");
+    return;
+  }
+  Screen s(std::move(backend));
+  wholeDeals(st, s);
+  st.SetLabel(drawing);
+}
+BENCHMARK(BM_WholeDealWindow)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // One frame of a drag of a 13-card run following the finger.
 void BM_Drag13Frame(benchmark::State& st) {

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/GameEntry.h"
+#include "ads/AdsAutomation.h"
+#include "ads/SmartAdController.h"
 #include "app/Main.h"
 #include "base/Trace.h"
 #include "native/NativeServices.h"
@@ -21,6 +23,8 @@ int runGame(const AppOptions& options, AppContext& context) {
 
   native::DesktopEnvironment environment;
   environment.post = [&engine](native::Task task) { engine.juggler().delayedCall(0, std::move(task)); };
+  environment.postWhileStopped = [&engine](native::Task task) { engine.postToMainThread(std::move(task)); };
+  environment.later = [&engine](double ms, native::Task task) { engine.juggler().delayedCall(ms / 1000, std::move(task)); };
   environment.nowMs = [&engine] { return engine.time() * 1000; };
   environment.wallClockDays = [] {
     using namespace std::chrono;
@@ -54,6 +58,7 @@ int runGame(const AppOptions& options, AppContext& context) {
   mainOptions.height = options.height;
   mainOptions.dpi = options.dpi;
   if (options.seed) mainOptions.seed = *options.seed;
+  mainOptions.splash = std::move(context.splash);
 
   auto game = std::make_unique<Main>(engine, mainOptions, native::makeDesktopServices(environment));
   if (context.automation) {
@@ -62,6 +67,9 @@ int runGame(const AppOptions& options, AppContext& context) {
       if (!ctx.args.empty()) return "screen takes no arguments";
       ctx.out << main->screenJson() << "\n";
       return "";
+    });
+    ads::registerAdsCommand(*context.automation, [main]() -> const ads::SmartAdController* {
+      return main->container() ? main->container()->find<ads::SmartAdController>() : nullptr;
     });
     table::WinnableDealPool::registerCommand(*context.automation, [main]() -> table::WinnableDealPool* {
       return main->container() ? main->container()->find<table::WinnableDealPool>() : nullptr;

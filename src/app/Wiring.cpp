@@ -4,16 +4,20 @@
 
 #include <chrono>
 
+#include "ads/AdMobController.h"
+#include "ads/AdsWiring.h"
+#include "ads/SmartAdController.h"
 #include "base/Trace.h"
 #include "game/GameState.h"
 #include "persistence/LocalStorage.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
+#include "native/DesktopAdService.h"
+#include "net/HttpClient.h"
 #include "persistence/UserPreferences.h"
 #include "screens/ScreenContext.h"
 #include "table/WinnableDealPool.h"
 #include "screens/ScreenWiring.h"
-#include "net/HttpClient.h"
 #include "social/Crosspromotion.h"
 #include "social/InviteFriendsController.h"
 #include "social/MoreGamesController.h"
@@ -54,11 +58,30 @@ const std::vector<std::string>& Wiring::listedOrder() {
 
 void Wiring::wireAll() {
   _s.container.declareOrder(listedOrder());
+  adsConfig();
   navigationConfig();
   // The models come before the subsystems here because their mediators take them at
   // construction; the listed order stays as above.
   modelConfig();
   subsystems();
+}
+
+void Wiring::adsConfig() {
+  SingletonContainer& c = _s.container;
+  // One client for the program: the ad configuration and the cross-promotion share it.
+  c.provide(_s.http);
+  _adsContext = std::make_unique<ads::AdsContext>(_s.engine, c, _s.views, _s.settings, _s.device, _s.database);
+  ads::AdsContext& a = *_adsContext;
+  a.service = _s.native.ads.get();
+  a.desktop = dynamic_cast<native::DesktopAdService*>(a.service);
+  a.http = &_s.http;
+  a.privateDirectory = _s.privateDirectory;
+  a.preferredLanguage = _s.preferredLanguage;
+  a.appVersion = SPIDER_APP_VERSION;
+  a.processorArchitecture = "x86_64";
+  a.epochMs = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count() -
+              _s.engine.time() * 1000;
+  ads::wireAds(a);
 }
 
 void Wiring::navigationConfig() {
@@ -71,7 +94,7 @@ void Wiring::navigationConfig() {
   c.provide(_s.saveGame);
 
   _sessions = std::make_unique<services::GuardedSessionService>(_s.native.sessions.get());
-  ScreenNavigationController::Services nav(_s.engine, _s.root, _s.ads, *_sessions);
+  ScreenNavigationController::Services nav(_s.engine, _s.root, c.get<native::AdPlacement>(), *_sessions);
   nav.sessionKey = _s.settings.FLURRY_APP_KEY;
   nav.sound = [&c] { return c.find<shell::SoundPlayer>(); };
   nav.isSoundEnabled = [&c] {
@@ -81,9 +104,8 @@ void Wiring::navigationConfig() {
   nav.keepAwake = [](bool awake) { trace(std::string("keep-awake: ") + (awake ? "on" : "off")); };
   c.hold(std::make_unique<ScreenNavigationController>(std::move(nav)), "ScreenNavigationController");
   c.hold(std::make_unique<shell::Navigator>(_s.engine.bus(), _popups, _menus), "Navigator");
-  // Crosspromotion, MoreGamesController, InviteFriendsController and SmartAdController
-  // (with RateBoxController beside it) take their places with their subsystems.
-  c.provide<native::AdPlacement>(_s.ads, "AdMobController");
+  // Crosspromotion, MoreGamesController and InviteFriendsController take their places
+  // with their subsystems; RateBoxController starts on SmartAdController's "complete".
   routeEvents();
 }
 
@@ -133,17 +155,17 @@ void Wiring::subsystems() {
   auto& statistics = c.get<persistence::StatisticsManager>();
   auto& preferences = c.get<UserPreferences>();
 
+  auto& placement = c.get<ads::AdMobController>();
   _tableContext = std::make_unique<table::TableContext>(shellContext(), state, _s.saveGame, statistics, preferences,
-                                                        _s.ads);
+                                                        placement);
+  _tableContext->adMob = &placement;
   _tableContext->isTablet = device.isTablet();
   _tableContext->dotsPerInch = device.facts().dpi;
   _tableContext->storage = &_s.storage;
   table::wireTable(*_tableContext);
 
-  engine::Engine& engine = _s.engine;
-  _http = std::make_unique<net::HttpClient>([&engine](net::Task t) { engine.postToMainThread(std::move(t)); });
-  _notice = std::make_unique<shell::Notice>(engine);
-  _socialContext = std::make_unique<social::SocialContext>(shellContext(), _s.settings, device, _s.storage, *_http,
+  _notice = std::make_unique<shell::Notice>(_s.engine);
+  _socialContext = std::make_unique<social::SocialContext>(shellContext(), _s.settings, device, _s.storage, _s.http,
                                                            *_notice);
   _socialContext->share = _s.native.share.get();
   _socialContext->social = _s.native.social.get();
@@ -161,7 +183,13 @@ void Wiring::subsystems() {
     desktop->attach(social::desktopRatingHost(*_socialContext));
 
   _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
-                                                            _s.saveGame, c.get<shell::SoundPlayer>(), _s.ads);
+                                                            _s.saveGame, c.get<shell::SoundPlayer>(), placement);
+  _screenContext->hooks.showFullscreenBanner = [&placement](const std::string& type) {
+    placement.showFullscreenBanner(type);
+  };
+  _screenContext->hooks.setAdPosition = [&placement](double x, double y, const std::string& align) {
+    placement.setAdPosition(x, y, align);
+  };
   _screenContext->invite = &c.get<social::InviteFriendsController>();
   _screenContext->moreGames = &c.get<social::MoreGamesController>();
   _screenContext->promotion = &c.get<social::Crosspromotion>();
@@ -181,7 +209,11 @@ void Wiring::subsystems() {
   } else {
     trace("wiring: analytics and attribution were not started; no screen views, push or OS version");
   }
-  adConfigurationApplied();
+
+  // The rating prompt is set up each time the ad controller has applied its configuration.
+  auto& ads = c.get<ads::SmartAdController>();
+  ads.addEventListener(ads::SmartAdController::COMPLETE, [this](engine::Event&) { adConfigurationApplied(); }, this);
+  if (ads.initialized()) adConfigurationApplied();
 }
 
 void Wiring::adConfigurationApplied() { social::setUpRatingPrompt(*_socialContext); }

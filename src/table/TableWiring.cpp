@@ -27,6 +27,15 @@ void wireTable(TableContext& c) {
   t.banner.ads = &c.ads;
   t.banner.isTablet = c.isTablet;
   t.banner.dotsPerInch = c.dotsPerInch;
+  if (ads::AdMobController* adMob = c.adMob) {
+    t.banner.adSize = [adMob] {
+      const engine::Rect r = adMob->getAdSize();
+      return LayoutSize{r.width, r.height};
+    };
+    t.banner.defineRemoveViews = [adMob](engine::DisplayObject* overlay) { adMob->defineRemoveViews({overlay}); };
+    t.banner.setAdPosition = [adMob](double h, double v, const std::string& p) { adMob->setAdPosition(h, v, p); };
+    t.showAdEvent = [adMob] { adMob->showAdEvent(); };
+  }
   t.text = [ctx](const std::string& key) { return ctx->getString(key); };
   t.showEndOfGame = [ctx] { ctx->navigator.navigate(ctx->screens.endGameScreens()); };
   auto& table = box.hold(std::make_unique<GameTableMediator>(std::move(t), &box), "GameTableMediator");

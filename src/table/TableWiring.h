@@ -4,6 +4,7 @@
 // game screens.
 #pragma once
 
+#include "ads/AdMobController.h"
 #include "game/GameState.h"
 #include "native/AdPlacement.h"
 #include "persistence/LocalStorage.h"
@@ -31,6 +32,8 @@ struct TableContext : shell::ShellContext {
   persistence::StatisticsManager& statistics;
   persistence::UserPreferences& preferences;
   native::AdPlacement& ads;
+  // The banner's corner and the touches towards the in-game full-screen ad; none: left out.
+  ads::AdMobController* adMob = nullptr;
   // The device: tablets ask the ad layer for the banner size, phones compute it from dpi.
   bool isTablet = false;
   double dotsPerInch = 160;

@@ -39,8 +39,7 @@ TEST(HintController, AnAnswerForAChangedTableIsDropped) {
   p.gameState.newGame(game::GameType::Easy, 7);
   p.preferences.showWinnable = true;
   Hints h(p);
-  p.show();  // the table is looked at: a search starts
-  ASSERT_TRUE(h.controller->isSearching());
+  p.show();  // the table is looked at: a search starts (an easy one may be over already)
   for (int i = 0; i < 500 && h.controller->isSearching(); ++i) std::this_thread::sleep_for(10ms);
 
   // The answer waits in the queue; the table changes before the main thread takes it.

@@ -21,6 +21,7 @@
 #include "Atlas.h"
 #include "CardBacks.h"
 #include "CardFaces.h"
+#include "HouseAdArt.h"
 #include "MenuArt.h"
 #include "OptionsArt.h"
 #include "ScreenArt.h"
@@ -68,6 +69,8 @@ std::vector<AtlasPlan> allAtlases() {
     // The invitation popup loads its own atlas on first use.
     atlases.push_back({"share", shareSprites()});
     atlases.push_back({"social", socialPromptSprites()});
+    // The desktop ad stand-in's house ads, drawn only while one shows.
+    atlases.push_back({"house_ads", houseAdSprites()});
     return atlases;
 }
 
