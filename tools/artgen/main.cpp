@@ -25,6 +25,7 @@
 #include "MenuArt.h"
 #include "OptionsArt.h"
 #include "ScreenArt.h"
+#include "SocialArt.h"
 #include "Splash.h"
 #include "TableArt.h"
 
@@ -67,6 +68,7 @@ std::vector<AtlasPlan> allAtlases() {
     atlases.push_back(std::move(options));
     // The invitation popup loads its own atlas on first use.
     atlases.push_back({"share", shareSprites()});
+    atlases.push_back({"social", socialPromptSprites()});
     // The desktop ad stand-in's house ads, drawn only while one shows.
     atlases.push_back({"house_ads", houseAdSprites()});
     return atlases;
