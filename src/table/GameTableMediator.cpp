@@ -46,6 +46,7 @@ GameTableMediator::GameTableMediator(GameTableServices services, shell::Singleto
   }
   engine::EventBus& bus = _s.engine.bus();
   bus.addEventListener(shell::GameEvent::UNDO_LAST_MOVE, [this](engine::Event&) { undo(); }, this);
+  bus.addEventListener(shell::GameEvent::REDO_LAST_MOVE, [this](engine::Event&) { redo(); }, this);
   bus.addEventListener(shell::GameEvent::CHANGE_TABLE_BACKGROUND, [this](engine::Event&) { changeTableBackground(); },
                        this);
   bus.addEventListener(shell::GameEvent::CHANGE_SPEED, [this](engine::Event&) { changeSpeed(); }, this);
@@ -397,6 +398,20 @@ void GameTableMediator::undo() {
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();
   if (turn) _s.sound.playCardMove();
+}
+
+void GameTableMediator::redo() {
+  // Played like a move: only while the table waits for the player.
+  if (!_view || _phase != Phase::Idle || !game::canRedo(_s.gameState)) return;
+  unhighlightAll();
+  disarm();
+  const game::TurnResult turn = game::play(_s.gameState, game::Move::redo());
+  if (!turn) return;
+  holdCompletedRuns(turn);
+  syncViews(turn.kind == game::MoveKind::Deal);
+  _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
+  updateHeader();
+  _s.sound.playCardMove();
 }
 
 void GameTableMediator::changeTableBackground() {

@@ -100,6 +100,7 @@ class GameTableMediator : public shell::BaseMediator {
 
   // The bus events.
   void undo();
+  void redo();
   void changeTableBackground();
   void changeSpeed();
   void changeDeckBackground();
