@@ -47,14 +47,18 @@ std::string usage() {
          "  --dpi N                     screen density\n"
          "  --device android-phone|android-tablet|iphone|ipad\n"
          "  --seed N                    fixed deal shuffles\n"
+         "  --deal N                    the first new game deals number N (0 to 2147483647)\n"
          "  --lang CODE                 language instead of the device's\n"
          "  --data-dir DIR              where stores and private files are kept\n"
          "  --settings FILE             JSON object overriding the built-in settings\n"
          "  --assets DIR                asset root (default: assets beside the program)\n"
          "  --mute                      no sound\n"
          "  --renderer auto|gpu|software  how a window draws (auto: the GPU when there is one)\n"
-         "  --help                      this text\n";
+         "  --help                      this text\n"
+         "  --version                   the program's version\n";
 }
+
+std::string versionText() { return std::string("spider ") + SPIDER_APP_VERSION + "\n"; }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args, const std::string& executablePath,
                              const std::string& xdgDataHome, const std::string& home) {
@@ -80,6 +84,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
       o.muted = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--script") {
       if (!value(o.script)) return r;
     } else if (a == "--data-dir") {
@@ -113,6 +119,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
       sizeGiven = true;
+      o.sizeGiven = true;
     } else if (a == "--dpi") {
       if (!value(v)) return r;
       long d = 0;
@@ -138,18 +145,27 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
         return r;
       }
       o.seed = static_cast<std::uint32_t>(s);
+    } else if (a == "--deal") {
+      if (!value(v)) return r;
+      long n = 0;
+      if (!parseInt(v, 0, 2147483647L, n)) {
+        r.error = "--deal needs a deal number from 0 to 2147483647";
+        return r;
+      }
+      o.deal = static_cast<std::uint32_t>(n);
     } else {
       r.error = "unknown option " + a;
       return r;
     }
   }
-  if (o.headless && o.script.empty() && !o.help) {
+  if (o.headless && o.script.empty() && !o.help && !o.version) {
     r.error = "--headless needs --script FILE (or - for standard input)";
     return r;
   }
   for (const auto& d : DEVICES)
     if (o.device == d.name) {
       if (!sizeGiven) o.width = d.width, o.height = d.height;
+      o.sizeGiven = true;
       if (!dpiGiven) o.dpi = d.dpi;
     }
   if (o.dataDir.empty()) {

@@ -15,9 +15,11 @@ struct AppOptions {
   std::string settingsFile;  // --settings FILE; empty = built-in settings only
   int width = 1280;          // --size WxH (or the --device preset)
   int height = 800;
+  bool sizeGiven = false;    // --size or --device named the size (else a window keeps its last one)
   int dpi = 160;                 // --dpi N (or the --device preset)
   std::string device;            // --device android-phone|android-tablet|iphone|ipad; empty = none given
   std::optional<std::uint32_t> seed;  // --seed N
+  std::optional<std::uint32_t> deal;  // --deal N: the first new game deals number N
   bool headless = false;         // --headless
   std::string script;            // --script FILE, "-" = standard input; empty = none
   bool demo = false;             // --demo
@@ -25,6 +27,7 @@ struct AppOptions {
   bool muted = false;            // --mute: no audio device even in a window
   std::string renderer = "auto";  // --renderer auto|gpu|software (window only)
   bool help = false;             // --help
+  bool version = false;          // --version
 };
 
 struct ParseResult {
@@ -37,5 +40,7 @@ struct ParseResult {
 ParseResult parseCommandLine(const std::vector<std::string>& args, const std::string& executablePath,
                              const std::string& xdgDataHome, const std::string& home);
 std::string usage();
+// "spider 1.0.0": the --version line.
+std::string versionText();
 
 }  // namespace spider::app

@@ -113,6 +113,10 @@ int main(int argc, char** argv) {
     std::fputs(app::usage().c_str(), stdout);
     return 0;
   }
+  if (o.version) {
+    std::fputs(app::versionText().c_str(), stdout);
+    return 0;
+  }
 
   std::unique_ptr<engine::Backend> backend;
   platform::HeadlessBackend* headless = nullptr;
