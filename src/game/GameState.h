@@ -139,6 +139,8 @@ class GameState {
   void setRandomSeed(std::uint64_t seed);
   // The next new game deals this number (modulo 2^31); later ones draw theirs again.
   void setNextDealNumber(std::uint32_t dealNumber) { _nextDealNumber = dealNumber & MAX_DEAL_NUMBER; }
+  // The number set for the next new game, if one is.
+  std::optional<std::uint32_t> nextDealNumber() const { return _nextDealNumber; }
 
  private:
   static constexpr std::uint32_t MAX_STOCK_DEALS = 5;

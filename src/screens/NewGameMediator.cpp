@@ -2,6 +2,9 @@
 // New game screen answers.
 #include "screens/NewGameMediator.h"
 
+#include "game/GameState.h"
+#include "shell/Events.h"
+
 namespace spider::screens {
 
 void NewGameMediator::onViewAdded(NewGameView& view) {
@@ -11,7 +14,20 @@ void NewGameMediator::onViewAdded(NewGameView& view) {
   mapButton(view.btnNormal(), [this] { start(game::GameType::Normal); }, &view);
   mapButton(view.btnHard(), [this] { start(game::GameType::Hard); }, &view);
   mapButton(view.btnHome(), [this] { _actions.toMainMenu(); }, &view);
-  watchBackKey(view, [this] { _actions.toMainMenu(); });
+  if (NewGameDealRow* row = view.dealRow()) {
+    mapButton(row->btnDealNumber(), [this] { _c.navigator.openPopup(shell::PopupManager::DEAL_NUMBER); }, &view);
+    mapBusEvent(shell::GameEvent::DEAL_NUMBER_CHOSEN, [this, row] { row->showChosen(_c.gameState.nextDealNumber()); },
+                view);
+    row->showChosen(_c.gameState.nextDealNumber());
+  }
+  watchBackKey(view, [this] {
+    // The deal number popup is the one that opens over this screen.
+    if (_actions.popupOnScreen()) {
+      if (_c.navigation.isThereAPopupOnScreen()) _c.navigator.closeAllPopups();
+      return;
+    }
+    _actions.toMainMenu();
+  });
   _actions.placeBanner();
   view.setShouldShowAdBanner(true);
 }

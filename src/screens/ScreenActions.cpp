@@ -18,8 +18,12 @@ bool ScreenActions::popupOnScreen() const {
   return _c.navigation.isThereAPopupOnScreen() || _c.navigation.isAnimatingPopup();
 }
 
-void ScreenActions::beginNewGame(game::GameType gameType) {
-  _c.gameState.newGame(gameType);
+void ScreenActions::beginNewGame(game::GameType gameType, std::optional<std::uint32_t> dealNumber) {
+  if (dealNumber) {
+    _c.gameState.newGame(gameType, *dealNumber);
+  } else {
+    _c.gameState.newGame(gameType);
+  }
   _c.statistics.incrementGameStarted(_c.gameState);
   // Saved at once: a player who leaves before the first move finds this deal again,
   // not the game it replaced.

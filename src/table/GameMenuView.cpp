@@ -7,6 +7,7 @@
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "engine/Tween.h"
+#include "table/GameMenuDealStrip.h"
 
 namespace spider::table {
 
@@ -44,9 +45,11 @@ GameMenuView::GameMenuView(shell::ViewContext& context, std::function<std::strin
     buttons[i]->setPosition(x, _barBackground->y() + BUTTON_TOP * bgH);
     x += (i < 3 ? BUTTON_OVERLAP : 1.0) * buttons[i]->width();
   }
+  _dealStrip = _bar->add(std::make_unique<GameMenuDealStrip>(*this, _text, *_barBackground, *_btnNewGame, *_btnUndo));
   const double barH = bgH;
   _bar->setX((W - bgW) * 0.5);
-  _closedY = CLOSED_Y * barH;
+  // Hidden whole, the row under the bar too.
+  _closedY = CLOSED_Y * _bar->height();
   _openY = OPEN_Y * barH;
   _bar->setY(_closedY);
   setButtonsTouchable(false);
@@ -98,6 +101,7 @@ engine::Button* GameMenuView::addBarButton(const std::string& name, const std::s
 
 void GameMenuView::setButtonsTouchable(bool on) {
   for (engine::Button* b : {_btnNewGame, _btnUndo, _btnHome, _btnHelp, _btnPreferences}) b->setTouchable(on);
+  if (_dealStrip) _dealStrip->setButtonsTouchable(on);
 }
 
 void GameMenuView::slideTo(double y) {

@@ -150,6 +150,75 @@ void iconConfig(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// The second row under the bar: a lower strip of the bar's style, and compact tiles with
+// a small icon at their left; the game writes the caption to its right.
+void drawStrip(cairo_t* cr) {
+    const double w = MENU_BAR_W, h = MENU_STRIP_H;
+    roundedRect(cr, 1, 1, w - 2, h - 2, 12);
+    cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(pat, 0, 0.14, 0.18, 0.24, 0.94);
+    cairo_pattern_add_color_stop_rgba(pat, 1, 0.08, 0.1, 0.14, 0.94);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.28);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void smallTile(cairo_t* cr) {
+    roundedRect(cr, 3, 3, MENU_BUTTON_W - 6, MENU_SMALL_BUTTON_H - 6, 8);
+    cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, MENU_SMALL_BUTTON_H);
+    cairo_pattern_add_color_stop_rgba(pat, 0, 1, 1, 1, 0.16);
+    cairo_pattern_add_color_stop_rgba(pat, 1, 1, 1, 1, 0.05);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// The undo arrow turned the other way.
+void iconRedo(cairo_t* cr, double cx, double cy) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, -0.62, 0.62);
+    cairo_arc(cr, 2, 2, 11, -M_PI * 0.95, M_PI * 0.55);
+    whiteStroke(cr, 4);
+    double a = -M_PI * 0.95, tx = 2 + 11 * std::cos(a), ty = 2 + 11 * std::sin(a);
+    cairo_move_to(cr, tx - 7, ty - 1);
+    cairo_line_to(cr, tx + 6, ty - 5);
+    cairo_line_to(cr, tx + 2, ty + 8);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A card under a circling arrow: the same deal from its start.
+void iconRestart(cairo_t* cr, double cx, double cy) {
+    roundedRect(cr, cx - 5, cy - 7, 10, 14, 1.5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, 11, -M_PI * 0.35, M_PI * 1.45);
+    whiteStroke(cr, 2.6);
+    const double a = -M_PI * 0.35, tx = cx + 11 * std::cos(a), ty = cy + 11 * std::sin(a);
+    cairo_move_to(cr, tx + 4.5, ty - 4);
+    cairo_line_to(cr, tx + 2.5, ty + 5.5);
+    cairo_line_to(cr, tx - 6, ty + 0.5);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+Sprite smallMenuButton(const char* name, void (*icon)(cairo_t*, double, double)) {
+    return {name, MENU_BUTTON_W, MENU_SMALL_BUTTON_H, [icon](cairo_t* cr, double) {
+                smallTile(cr);
+                icon(cr, MENU_SMALL_ICON_CX, MENU_SMALL_BUTTON_H / 2.0);
+            }};
+}
+
 Sprite menuButton(const char* name, void (*icon)(cairo_t*)) {
     return {name, MENU_BUTTON_W, MENU_BUTTON_H, [icon](cairo_t* cr, double) {
                 buttonTile(cr);
@@ -174,6 +243,9 @@ std::vector<Sprite> gameMenuSprites() {
         menuButton("game_menu_btn_home", iconHome),
         menuButton("game_menu_btn_help", iconHelp),
         menuButton("game_menu_btn_config", iconConfig),
+        {"game_menu_strip_bkg", MENU_BAR_W, MENU_STRIP_H, [](cairo_t* cr, double) { drawStrip(cr); }},
+        smallMenuButton("game_menu_btn_restart", iconRestart),
+        smallMenuButton("game_menu_btn_redo", iconRedo),
     };
 }
 
