@@ -13,6 +13,7 @@
 #include "persistence/StoreDatabase.h"
 #include "app/DataDirectory.h"
 #include "app/Wiring.h"
+#include "services/PushWooshController.h"
 #include "table/GameTableView.h"
 
 namespace spider::app {
@@ -173,20 +174,11 @@ void Main::afterBundle(bool loaded) {
 }
 
 void Main::startAnalytics() {
-  native::AnalyticsService& analytics = *_services.analytics;
-  if (analytics.isSupported() && !_const.ANALYTICS_CODE.empty() && analytics.openTracker(_const.ANALYTICS_CODE)) {
-    analytics.setAppName(shell::Const::DISPLAY_NAME);
-    analytics.setAppVersion(SPIDER_APP_VERSION);
-    analytics.screenView("init");
-  } else {
-    trace("analytics: off (no property id configured)");
-  }
+  _analytics = std::make_unique<services::AnalyticsController>(_services.analytics.get());
+  _analytics->init(_const.ANALYTICS_CODE, shell::Const::DISPLAY_NAME, SPIDER_APP_VERSION);
   step("analytics");
-  if (_services.attribution->init(_const.MAT_TRACKER_ID, _const.MAT_TRACKER_KEY)) {
-    _services.attribution->measureSession();
-  } else {
-    trace("[APP TRACKER] Error not initialised (tracker id or key not configured)");
-  }
+  _appTracker = std::make_unique<services::AppTrackerController>(_services.attribution.get(), _device.isIOS());
+  _appTracker->init(_const.MAT_TRACKER_ID, _const.MAT_TRACKER_KEY);
   step("attribution");
 }
 
@@ -214,6 +206,8 @@ void Main::wire() {
   services.text = [this](const std::string& key, const std::vector<std::string>& parameters) {
     return _locale->getString(key, parameters);
   };
+  services.analytics = _analytics.get();
+  services.appTracker = _appTracker.get();
   _wiring = std::make_unique<Wiring>(std::move(services));
   _wiring->wireAll();
   _navigation = _container->find<shell::ScreenNavigationController>();
@@ -242,18 +236,7 @@ void Main::startSocial() {
 }
 
 void Main::startPush() {
-  if (_pushStarted) return;
-  _pushStarted = true;
-  native::PushService& push = *_services.push;
-  if (push.isSupported()) {
-    native::PushListener listener;
-    listener.onToken = [](const std::string&) { trace("push: registered"); };
-    listener.onRefused = [](const std::string& error) { trace("push: registration refused: " + error); };
-    listener.onReceived = [](const std::string&) { trace("push: notification received"); };
-    push.registerForPush(std::move(listener));
-    push.onDeviceReady();
-    push.clearLocalNotifications();
-  }
+  if (auto* push = _container->find<services::PushWooshController>()) push->initialize();
   step("push");
 }
 

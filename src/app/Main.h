@@ -15,6 +15,8 @@
 #include "engine/Image.h"
 #include "native/AdPlacement.h"
 #include "native/NativeServices.h"
+#include "services/AnalyticsController.h"
+#include "services/AppTrackerController.h"
 #include "shell/Const.h"
 #include "shell/DeviceInfo.h"
 #include "shell/GameAssets.h"
@@ -104,6 +106,9 @@ class Main {
   std::unique_ptr<shell::GameAssets> _assets;
   std::unique_ptr<shell::ViewContext> _views;
   native::LoggingAdPlacement _adPlacement;
+  // Started before the wiring, which lends them to the container.
+  std::unique_ptr<services::AnalyticsController> _analytics;
+  std::unique_ptr<services::AppTrackerController> _appTracker;
   std::unique_ptr<shell::SingletonContainer> _container;
   // Lives as long as the builders and handlers it made.
   std::unique_ptr<class Wiring> _wiring;
@@ -113,7 +118,6 @@ class Main {
   shell::RootScene* _root = nullptr;
   shell::ScreenNavigationController* _navigation = nullptr;
   bool _mainMenuShown = false;
-  bool _pushStarted = false;
 };
 
 }  // namespace spider::app

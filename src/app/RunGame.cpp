@@ -35,6 +35,7 @@ int runGame(const AppOptions& options, AppContext& context) {
     };
   }
   environment.simulatedIOS = options.device == "iphone" || options.device == "ipad";
+  environment.dataDir = options.dataDir;
 
   MainOptions mainOptions;
   mainOptions.assetRoot = context.assetRoot;

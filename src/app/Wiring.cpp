@@ -10,6 +10,8 @@
 #include "persistence/UserPreferences.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenWiring.h"
+#include "services/GuardedSessionService.h"
+#include "services/ServicesWiring.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenNavigationController.h"
 #include "shell/SoundPlayer.h"
@@ -59,7 +61,8 @@ void Wiring::navigationConfig() {
   c.provide(_menus);
   c.provide(_s.saveGame);
 
-  ScreenNavigationController::Services nav(_s.engine, _s.root, _s.ads, *_s.native.sessions);
+  _sessions = std::make_unique<services::GuardedSessionService>(_s.native.sessions.get());
+  ScreenNavigationController::Services nav(_s.engine, _s.root, _s.ads, *_sessions);
   nav.sessionKey = _s.settings.FLURRY_APP_KEY;
   nav.sound = [&c] { return c.find<shell::SoundPlayer>(); };
   nav.isSoundEnabled = [&c] {
@@ -123,14 +126,12 @@ void Wiring::subsystems() {
 
   _tableContext = std::make_unique<table::TableContext>(shellContext(), state, _s.saveGame, statistics, preferences,
                                                         _s.ads);
-  _tableContext->analytics = _s.native.analytics.get();
   _tableContext->isTablet = device.isTablet();
   _tableContext->dotsPerInch = device.facts().dpi;
   table::wireTable(*_tableContext);
 
   _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
                                                             _s.saveGame, c.get<shell::SoundPlayer>(), _s.ads);
-  _screenContext->analytics = _s.native.analytics.get();
   _screenContext->share = _s.native.share.get();
   _screenContext->urls = _s.native.urls.get();
   _screenContext->shareSite = _s.settings.SHARE_SITE;
@@ -138,6 +139,16 @@ void Wiring::subsystems() {
   _screenContext->dpi = double(device.facts().dpi);
   _screenContext->isPhone = !device.isTablet() && !device.isIpad();
   screens::wireScreens(*_screenContext);
+
+  if (_s.analytics && _s.appTracker) {
+    _servicesContext = std::make_unique<services::ServicesContext>(shellContext(), *_s.analytics, *_s.appTracker);
+    _servicesContext->push = _s.native.push.get();
+    _servicesContext->osVersion = _s.native.osVersion.get();
+    _servicesContext->manufacturer = device.facts().manufacturer;
+    services::wireServices(*_servicesContext);
+  } else {
+    trace("wiring: analytics and attribution were not started; no screen views, push or OS version");
+  }
 }
 
 }  // namespace spider::app

@@ -31,6 +31,12 @@ struct ScreenContext;
 namespace spider::table {
 struct TableContext;
 }
+namespace spider::services {
+class AnalyticsController;
+class AppTrackerController;
+class GuardedSessionService;
+struct ServicesContext;
+}  // namespace spider::services
 
 namespace spider::app {
 
@@ -65,6 +71,9 @@ struct WiringServices {
   game::GameState& gameState;
   // A text of the language bundle by key, placeholders filled.
   shell::TextLookup text;
+  // Started before the wiring (analytics and attribution come first at start-up).
+  services::AnalyticsController* analytics = nullptr;
+  services::AppTrackerController* appTracker = nullptr;
 };
 
 class Wiring {
@@ -83,7 +92,8 @@ class Wiring {
   // Navigation, its helper and the routes of the bus event types it answers.
   void navigationConfig();
   void modelConfig();
-  // Each subsystem's wiring list (table, then screens: they take the table's sound). A
+  // Each subsystem's wiring list (table, then screens: they take the table's sound;
+  // then the services, whose screen views follow navigation). A
   // subsystem brings its context, which starts with the shell's, and one wire function;
   // its context is kept here beside the others.
   void subsystems();
@@ -101,6 +111,9 @@ class Wiring {
   // What the subsystems' mediators and builders share; outlives the container's instances.
   std::unique_ptr<table::TableContext> _tableContext;
   std::unique_ptr<screens::ScreenContext> _screenContext;
+  std::unique_ptr<services::ServicesContext> _servicesContext;
+  // Navigation starts and ends the second analytics service's sessions through it.
+  std::unique_ptr<services::GuardedSessionService> _sessions;
 };
 
 }  // namespace spider::app

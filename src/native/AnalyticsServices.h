@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The device's analytics services: screen-view analytics, the second analytics
-// service's sessions and install attribution.
+// service's sessions and install attribution. A bridge may throw on a failing call; the
+// controllers of src/services catch it.
 #pragma once
 
 #include <optional>
@@ -37,7 +38,10 @@ class AttributionService {
   virtual ~AttributionService() = default;
   // False when the service refused the identifier and key.
   virtual bool init(const std::string& trackerId, const std::string& trackerKey) = 0;
+  // The device's advertising identifier, when it offers one.
+  virtual std::optional<std::string> advertisingIdentifier() const = 0;
   virtual void setAdvertisingId(const std::string& id, bool trackingAllowed) = 0;
+  // Reports a session; the service itself reports the install before the first one.
   virtual void measureSession() = 0;
 };
 

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
-// Desktop stand-ins for analytics, sessions and attribution: they keep what they were
-// asked for inspection and log it; nothing is sent anywhere.
+// Desktop stand-ins for analytics, sessions and attribution. Analytics and attribution
+// keep each hit as a line of the data directory's hit file (HitFile) instead of sending
+// it; the attribution key is checked for presence and never kept or written. Nothing is
+// sent anywhere.
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "native/AnalyticsServices.h"
+#include "native/HitFile.h"
 
 namespace spider::native {
 
 class DesktopAnalyticsService : public AnalyticsService {
  public:
-  bool isSupported() const override { return true; }
+  explicit DesktopAnalyticsService(std::shared_ptr<HitFile> file) : _file(std::move(file)) {}
+  // Only with a data directory to keep the hits in.
+  bool isSupported() const override { return _file && _file->hasDirectory(); }
   bool openTracker(const std::string& propertyId) override;
   void setAppName(const std::string& name) override { _appName = name; }
   void setAppVersion(const std::string& version) override { _appVersion = version; }
@@ -23,15 +28,14 @@ class DesktopAnalyticsService : public AnalyticsService {
               std::optional<std::string> label) override;
   void exception(const std::string& description, bool fatal) override;
 
-  bool hasTracker() const { return _tracker; }
-  const std::vector<std::string>& screenViews() const { return _screens; }
-  const std::string& appName() const { return _appName; }
-  const std::string& appVersion() const { return _appVersion; }
+  bool hasTracker() const { return !_property.empty(); }
 
  private:
-  bool _tracker = false;
-  std::string _appName, _appVersion;
-  std::vector<std::string> _screens;
+  void hit(const std::string& kind, const HitFile::Json& name, const HitFile::Json& value, const HitFile::Json& label,
+           HitFile::Json extra = HitFile::Json::object());
+
+  std::shared_ptr<HitFile> _file;
+  std::string _property, _appName, _appVersion;
 };
 
 class DesktopSessionService : public SessionAnalyticsService {
@@ -46,16 +50,27 @@ class DesktopSessionService : public SessionAnalyticsService {
   int _started = 0;
 };
 
+// The install is the first session ever measured with this data directory: a small
+// private file there ("attribution.json") remembers it, written before the install line.
 class DesktopAttributionService : public AttributionService {
  public:
+  static constexpr const char* INSTALL_FILE = "attribution.json";
+
+  explicit DesktopAttributionService(std::shared_ptr<HitFile> file) : _file(std::move(file)) {}
   bool init(const std::string& trackerId, const std::string& trackerKey) override;
+  // A desktop has no advertising identifier.
+  std::optional<std::string> advertisingIdentifier() const override { return std::nullopt; }
   void setAdvertisingId(const std::string& id, bool trackingAllowed) override;
   void measureSession() override;
-  int sessionsMeasured() const { return _sessions; }
 
  private:
+  enum class Install { Known, Recorded, Failed };
+  Install recordInstall();
+
+  std::shared_ptr<HitFile> _file;
+  std::string _trackerId;
   bool _ready = false;
-  int _sessions = 0;
+  bool _trackingAllowed = false;
 };
 
 }  // namespace spider::native

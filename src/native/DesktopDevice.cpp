@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Desktop stand-ins for push, OS version and address opening.
+// The desktop stand-in for address opening.
 #include "native/DesktopDevice.h"
 
 #include <spawn.h>
-#include <sys/utsname.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <vector>
 
 extern char** environ;
@@ -14,39 +12,6 @@ extern char** environ;
 #include "base/Trace.h"
 
 namespace spider::native {
-
-void DesktopPushService::onDeviceReady() { trace("push stand-in: device ready"); }
-
-void DesktopPushService::registerForPush(PushListener listener) {
-  _listener = std::move(listener);
-  trace("push stand-in: registration asked; refused: no push service on this machine");
-  _post([this] {
-    if (_listener.onRefused) _listener.onRefused("no push service on this machine");
-  });
-}
-
-void DesktopPushService::clearLocalNotifications() {
-  trace("push stand-in: local notifications cleared (none are kept here)");
-}
-
-std::string DesktopOSVersion::versionAsString() const {
-  struct utsname name {};
-  if (uname(&name) != 0) return "";
-  return name.release;
-}
-
-double DesktopOSVersion::versionAsNumber() const {
-  // "6.1.0-13-amd64" reads as 6.1.
-  std::string text = versionAsString();
-  std::size_t dot = text.find('.');
-  if (dot != std::string::npos) {
-    std::size_t end = text.find_first_not_of("0123456789", dot + 1);
-    text = text.substr(0, end);
-  }
-  char* rest = nullptr;
-  double value = std::strtod(text.c_str(), &rest);
-  return rest == text.c_str() ? 0 : value;
-}
 
 bool DesktopUrlOpener::isSafeUrl(const std::string& url) {
   static const char* SCHEMES[] = {"https://", "http://", "market://"};

@@ -1,37 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Desktop stand-ins for push, OS version and address opening.
+// The desktop stand-in for address opening.
 #pragma once
 
 #include "native/DeviceServices.h"
-#include "native/Post.h"
 
 namespace spider::native {
-
-// Refuses registration: this machine has no push service.
-class DesktopPushService : public PushService {
- public:
-  explicit DesktopPushService(Post post) : _post(std::move(post)) {}
-  bool isSupported() const override { return true; }
-  void onDeviceReady() override;
-  void registerForPush(PushListener listener) override;
-  void clearLocalNotifications() override;
-
- private:
-  Post _post;
-  PushListener _listener;
-};
-
-// Answers with the running kernel's release; supported only when the simulated device is iOS.
-class DesktopOSVersion : public OSVersionService {
- public:
-  explicit DesktopOSVersion(bool simulatedIOS) : _ios(simulatedIOS) {}
-  bool isSupported() const override { return _ios; }
-  std::string versionAsString() const override;
-  double versionAsNumber() const override;
-
- private:
-  bool _ios;
-};
 
 // Opens web addresses with the desktop's browser launcher when there is one; store
 // addresses have no store here. Only well-formed http(s) and market addresses are passed on.

@@ -15,21 +15,28 @@ struct PushListener {
   std::function<void(const std::string& payload)> onReceived;
 };
 
+// The push-notification service. Its answers (token, refusal, pushes) arrive later
+// through the listener, never inside the call that asked.
 class PushService {
  public:
   virtual ~PushService() = default;
+  // False where the device has no push service.
   virtual bool isSupported() const = 0;
+  virtual void setListener(PushListener listener) = 0;
   virtual void onDeviceReady() = 0;
-  virtual void registerForPush(PushListener listener) = 0;
+  virtual void registerForPush() = 0;
   virtual void clearLocalNotifications() = 0;
 };
 
+// The operating system's version. Status messages come with a code and a level text.
 class OSVersionService {
  public:
+  using StatusListener = std::function<void(const std::string& code, const std::string& level)>;
   virtual ~OSVersionService() = default;
   virtual bool isSupported() const = 0;
-  virtual std::string versionAsString() const = 0;
-  virtual double versionAsNumber() const = 0;
+  virtual void setStatusListener(StatusListener listener) = 0;
+  virtual std::string versionAsString() = 0;
+  virtual double versionAsNumber() = 0;
 };
 
 struct OpenResult {

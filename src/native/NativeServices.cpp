@@ -14,9 +14,11 @@ NativeServices makeDesktopServices(const DesktopEnvironment& env) {
   services.share = std::make_unique<DesktopShareService>(env.post, env.clipboard);
   services.social = std::make_unique<DesktopSocialService>(env.post);
   services.rating = std::make_unique<DesktopRatingService>(env.wallClockDays);
-  services.analytics = std::make_unique<DesktopAnalyticsService>();
+  // Analytics and attribution keep their hits in one file.
+  auto hits = std::make_shared<HitFile>(env.dataDir);
+  services.analytics = std::make_unique<DesktopAnalyticsService>(hits);
   services.sessions = std::make_unique<DesktopSessionService>();
-  services.attribution = std::make_unique<DesktopAttributionService>();
+  services.attribution = std::make_unique<DesktopAttributionService>(hits);
   services.push = std::make_unique<DesktopPushService>(env.post);
   services.osVersion = std::make_unique<DesktopOSVersion>(env.simulatedIOS);
   services.urls = std::make_unique<DesktopUrlOpener>(env.browser);

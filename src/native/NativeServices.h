@@ -5,10 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "native/AdService.h"
 #include "native/AnalyticsServices.h"
 #include "native/DesktopDevice.h"
+#include "native/DesktopOSVersion.h"
+#include "native/DesktopPush.h"
 #include "native/DesktopSharing.h"
 #include "native/DeviceServices.h"
 #include "native/Post.h"
@@ -38,6 +41,8 @@ struct DesktopEnvironment {
   Clipboard clipboard;
   DesktopUrlOpener::Launcher browser;
   bool simulatedIOS = false;
+  // Where the analytics and attribution stand-ins keep their hits; none when empty.
+  std::string dataDir;
 };
 
 NativeServices makeDesktopServices(const DesktopEnvironment& environment);

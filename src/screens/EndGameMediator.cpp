@@ -30,7 +30,6 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
     _adTimer = 0;
     _actions.showFullscreenBanner(ScreenActions::MATCH_END);
   });
-  _actions.screenView("EndGameView");
   mapButton(view.btnHome(), [this] { _actions.toMainMenu(); }, &view);
   mapButton(view.btnShare(), [this] { share(); }, &view);
   mapButton(view.btnNewGame(), [this] { playAgain(); }, &view);

@@ -13,7 +13,6 @@ namespace spider::screens {
 
 void MainMenuMediator::onViewAdded(MainMenuView& view) {
   trace("main menu view mediator: view added");
-  _actions.screenView("MainMenuView");
   _c.sound.setSoundEnabled(_c.preferences.isSoundEnabled);
   mapButton(view.btnPlay(), [this] { play(); }, &view);
   mapButton(view.btnStats(), [this] { _actions.toStatistics(); }, &view);

@@ -9,7 +9,6 @@ namespace spider::screens {
 
 void NewGameMediator::onViewAdded(NewGameView& view) {
   trace("new game view mediator: view added");
-  _actions.screenView("NewGameView");
   mapButton(view.btnEasy(), [this] { start(game::GameType::Easy); }, &view);
   mapButton(view.btnNormal(), [this] { start(game::GameType::Normal); }, &view);
   mapButton(view.btnHard(), [this] { start(game::GameType::Hard); }, &view);
@@ -36,9 +35,7 @@ void NewGameMediator::start(game::GameType gameType) {
   _actions.beginNewGame(gameType);
   _actions.matchStartAd();
   _actions.toGame();
-  _actions.screenView(gameType == game::GameType::Easy     ? "Easy Mode"
-                      : gameType == game::GameType::Normal ? "Normal Mode"
-                                                           : "Hard Mode");
+  _actions.difficultyChosen(gameType);
 }
 
 }  // namespace spider::screens

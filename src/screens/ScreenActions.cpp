@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Shared screen steps: navigation events, game start, ads, analytics, sharing, quitting.
+// Shared screen steps: navigation events, game start, ads, sharing, quitting.
 #include "screens/ScreenActions.h"
 
 #include "base/Trace.h"
@@ -9,6 +9,7 @@
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
+#include "shell/Events.h"
 
 namespace spider::screens {
 
@@ -45,8 +46,9 @@ bool ScreenActions::gameInProgress() const {
   return !state.deckOfCards().empty() && state.hasEveryCardOnce() && !state.isGameFinished();
 }
 
-void ScreenActions::screenView(const std::string& screen) {
-  if (_c.analytics && _c.analytics->isSupported()) _c.analytics->screenView(screen);
+void ScreenActions::difficultyChosen(game::GameType gameType) {
+  shell::GameEvent event(shell::GameEvent::DIFFICULTY_CHOSEN, false, static_cast<std::int32_t>(gameType));
+  _c.engine.bus().dispatchEvent(event);
 }
 
 void ScreenActions::showFullscreenBanner(const std::string& placement) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The steps several screens share: moving between screens and popups through the bus,
-// starting a game, the ads and analytics calls, sharing with an on-screen notice, and
+// starting a game, the ads calls, sharing with an on-screen notice, and
 // leaving the app.
 #pragma once
 
@@ -51,8 +51,10 @@ class ScreenActions {
   // True when the state holds a dealt game that is not won (worth saving).
   bool gameInProgress() const;
 
+  // Tells the bus which difficulty the new game screen started (for its screen view).
+  void difficultyChosen(game::GameType gameType);
+
   // --- services ---
-  void screenView(const std::string& screen);
   void showFullscreenBanner(const std::string& placement);
   void setAdVisibility(bool visible) { _c.ads.setAdVisibility(visible); }
   // The banner at the bottom left: on phones it sits at the right end of the bottom edge.

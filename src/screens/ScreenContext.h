@@ -8,7 +8,6 @@
 #include <string>
 
 #include "native/AdPlacement.h"
-#include "native/AnalyticsServices.h"
 #include "native/DeviceServices.h"
 #include "native/SharingService.h"
 #include "shell/ShellContext.h"
@@ -57,7 +56,6 @@ struct ScreenContext : shell::ShellContext {
   shell::SoundPlayer& sound;
   native::AdPlacement& ads;
   // Any of these may be null: the screens then go on without the service.
-  native::AnalyticsService* analytics = nullptr;
   native::ShareService* share = nullptr;
   native::UrlOpener* urls = nullptr;
   ScreenHooks hooks;

@@ -33,7 +33,6 @@ void StatisticsMediator::fill(StatisticsView& view) {
 
 void StatisticsMediator::onViewAdded(StatisticsView& view) {
   trace("Statistics view mediator: view added");
-  _actions.screenView("StatisticsView");
   fill(view);
   mapButton(view.btnHome(), [this] { _actions.toMainMenu(); }, &view);
   mapButton(view.btnClearStats(), [this] { _c.navigator.openPopup(shell::PopupManager::CLEAR_STATISTICS); }, &view);

@@ -54,6 +54,19 @@ class ScreenNavigationEvent : public BusEvent {
   bool _fromRight;
 };
 
+// Sent by navigation once a new screen's views are on the stage: their class names in
+// order, the screen's own view first.
+class ScreensShownEvent : public BusEvent {
+ public:
+  static constexpr const char* SCREENS_SHOWN = "screens_shown";
+
+  explicit ScreensShownEvent(std::vector<std::string> views) : BusEvent(SCREENS_SHOWN), _views(std::move(views)) {}
+  const std::vector<std::string>& views() const { return _views; }
+
+ private:
+  std::vector<std::string> _views;
+};
+
 // OPEN_POPUP hands over a new popup view; CLOSE_POPUP names one that is open.
 class PopupEvent : public BusEvent {
  public:
@@ -102,6 +115,9 @@ class GameEvent : public BusEvent {
   static constexpr const char* CHANGE_DECK_BACKGROUND = "game_change_deck_background";
   static constexpr const char* CHANGE_TABLE_BACKGROUND = "game_change_table_background";
   static constexpr const char* STATS_CLEARED = "game_stats_cleared";
+  // The new game screen started a game of the difficulty chosen there; data() holds its
+  // game type as a std::int32_t (1 easy, 2 normal, 3 hard).
+  static constexpr const char* DIFFICULTY_CHOSEN = "game_difficulty_chosen";
   // Declared for completeness; nothing sends or handles them.
   static constexpr const char* CHANGE_NUM_CARDS = "game_change_num_cards";
   static constexpr const char* MENU_INTERACTION_END = "menu_interaction_end";

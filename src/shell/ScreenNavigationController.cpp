@@ -81,8 +81,14 @@ void ScreenNavigationController::navigateToView(ViewList views, bool animated, b
     _currentViews.push_back(added);
   }
   std::string names;
-  for (auto* v : _currentViews) names += (names.empty() ? "" : ", ") + v->className();
+  std::vector<std::string> shown;
+  for (auto* v : _currentViews) {
+    names += (names.empty() ? "" : ", ") + v->className();
+    shown.push_back(v->className());
+  }
   trace("navigation: to " + (names.empty() ? std::string("no view") : names) + (animated ? "" : " without a slide"));
+  ScreensShownEvent event(std::move(shown));
+  _s.engine.bus().dispatchEvent(event);
 }
 
 void ScreenNavigationController::slideOut(engine::DisplayObject* view, bool fromRight) {

@@ -68,7 +68,6 @@ GameTableMediator::~GameTableMediator() {
 void GameTableMediator::onViewAdded(GameTableView& view) {
   trace("game table view mediator: view added");
   if (_view) onViewRemoved(*_view);
-  if (_s.reportScreen) _s.reportScreen(SCREEN_NAME);
   _view = &view;
   _highlighted.clear();
   _pending.clear();

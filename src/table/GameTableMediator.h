@@ -62,8 +62,6 @@ struct GameTableServices {
   BannerServices banner;
   // Localised text by key ("points", "moves").
   std::function<std::string(const std::string& key)> text;
-  // Analytics screen view.
-  std::function<void(const std::string& screen)> reportScreen;
   // Every finished touch counts as an ad event.
   std::function<void()> showAdEvent;
   // Shows the end-of-game screens.
@@ -73,7 +71,6 @@ struct GameTableServices {
 class GameTableMediator : public shell::BaseMediator {
  public:
   static constexpr double INPUT_PAUSE_AFTER_DROP = 0.5;
-  static constexpr const char* SCREEN_NAME = "GameTableView";
 
   // What the controller is doing; one at a time.
   enum class Phase {

@@ -25,8 +25,6 @@ void wireTable(TableContext& c) {
   t.banner.isTablet = c.isTablet;
   t.banner.dotsPerInch = c.dotsPerInch;
   t.text = [ctx](const std::string& key) { return ctx->getString(key); };
-  if (native::AnalyticsService* analytics = c.analytics)
-    t.reportScreen = [analytics](const std::string& screen) { analytics->screenView(screen); };
   t.showEndOfGame = [ctx] { ctx->navigator.navigate(ctx->screens.endGameScreens()); };
   auto& table = box.hold(std::make_unique<GameTableMediator>(std::move(t), &box), "GameTableMediator");
 

@@ -6,7 +6,6 @@
 
 #include "game/GameState.h"
 #include "native/AdPlacement.h"
-#include "native/AnalyticsServices.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
@@ -31,8 +30,6 @@ struct TableContext : shell::ShellContext {
   persistence::StatisticsManager& statistics;
   persistence::UserPreferences& preferences;
   native::AdPlacement& ads;
-  // Screen views are reported here; none when null.
-  native::AnalyticsService* analytics = nullptr;
   // The device: tablets ask the ad layer for the banner size, phones compute it from dpi.
   bool isTablet = false;
   double dotsPerInch = 160;

@@ -10,6 +10,7 @@
 
 #include "TableSolver.h"
 #include "game/Turn.h"
+#include "state_lines.h"
 #include "table_process.h"
 #include "persistence/LocalStorage.h"
 #include "persistence/SaveGameManager.h"
@@ -21,6 +22,8 @@ namespace spider::table {
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::lastState;
+using e2e::recordOf;
 using testing::commandsFor;
 using testing::TableSolver;
 
@@ -40,22 +43,6 @@ struct DataDir {
 std::vector<std::string> args(const DataDir& data) {
   return {SPIDER_EXE, "--headless", "--script", "-", "--assets", SPIDER_ASSETS, "--data-dir", data.path.string(),
           "--seed", SEED, "--size", "960x640", "--mute"};
-}
-
-// The last line of the program's output that is a stored game (the `state` command).
-std::string lastState(const std::string& out) {
-  std::string last, line;
-  std::istringstream in(out);
-  while (std::getline(in, line))
-    if (line.rfind("{\"type\":", 0) == 0) last = line;
-  return last;
-}
-
-std::optional<game::GameRecord> recordOf(const std::string& text) {
-  persistence::Value value;
-  std::string why;
-  if (!persistence::SavedGameRecord::parse(text, value, why)) return std::nullopt;
-  return persistence::SavedGameRecord::fromJson(value, why);
 }
 
 // The stored form without the clock and without the deck's order (a restore rebuilds it).

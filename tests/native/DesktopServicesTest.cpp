@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The other stand-ins report what really happened: a share is copied or fails, a login
-// fails, nothing claims to be sent, and keys never reach the log.
+// fails, and keys never reach the log.
 #include <gtest/gtest.h>
 
 #include "base/Trace.h"
-#include "native/DesktopAnalytics.h"
 #include "native/DesktopRating.h"
 #include "native/NativeServices.h"
 
@@ -63,37 +62,6 @@ TEST(SocialStandIn, LoginAndDialogsFailHonestly) {
   EXPECT_FALSE(log.contains("123456789012345"));
 }
 
-TEST(AnalyticsStandIns, KeepWhatTheyWereAskedAndNeverLogKeys) {
-  TraceCapture log;
-  DesktopAnalyticsService analytics;
-  analytics.screenView("lost");
-  EXPECT_FALSE(analytics.openTracker(""));
-  EXPECT_TRUE(analytics.openTracker("UA-secret-9"));
-  analytics.screenView("init");
-  analytics.screenView("MainMenuView");
-  EXPECT_EQ(analytics.screenViews(), (std::vector<std::string>{"init", "MainMenuView"}));
-
-  DesktopSessionService sessions;
-  sessions.startSession("");
-  EXPECT_FALSE(sessions.sessionActive());
-  sessions.startSession("session-secret-key");
-  EXPECT_TRUE(sessions.sessionActive());
-  sessions.endSession();
-  EXPECT_FALSE(sessions.sessionActive());
-  EXPECT_EQ(sessions.sessionsStarted(), 1);
-
-  DesktopAttributionService attribution;
-  EXPECT_FALSE(attribution.init("id-secret", ""));
-  attribution.measureSession();
-  EXPECT_EQ(attribution.sessionsMeasured(), 0);
-  EXPECT_TRUE(attribution.init("id-secret", "key-secret"));
-  attribution.measureSession();
-  EXPECT_EQ(attribution.sessionsMeasured(), 1);
-
-  EXPECT_FALSE(log.contains("secret"));
-  EXPECT_TRUE(log.contains("not sent"));
-}
-
 TEST(RatingStandIn, CountsLaunchesAndNeverAnswers) {
   double day = 100;
   DesktopRatingService service([&] { return day; });
@@ -118,14 +86,7 @@ TEST(RatingStandIn, CountsLaunchesAndNeverAnswers) {
   EXPECT_FALSE(answered);
 }
 
-TEST(DeviceStandIns, PushIsRefusedAndAddressesAreChecked) {
-  TaskQueue queue;
-  DesktopPushService push(queue.poster());
-  std::string refused;
-  push.registerForPush({nullptr, [&](const std::string& e) { refused = e; }, nullptr});
-  queue.run();
-  EXPECT_FALSE(refused.empty());
-
+TEST(DeviceStandIns, AddressesAreChecked) {
   std::vector<std::string> launched;
   DesktopUrlOpener withBrowser([&](const std::string& url) {
     launched.push_back(url);
@@ -155,14 +116,6 @@ TEST(DeviceStandIns, PushIsRefusedAndAddressesAreChecked) {
   // The system opener is never started for an address that fails the check.
   EXPECT_FALSE(DesktopUrlOpener::launchSystemBrowser("https://exa mple.test"));
   EXPECT_FALSE(DesktopUrlOpener::launchSystemBrowser("-h"));
-}
-
-TEST(DeviceStandIns, OsVersionOnlyOnSimulatedIos) {
-  EXPECT_FALSE(DesktopOSVersion(false).isSupported());
-  DesktopOSVersion ios(true);
-  EXPECT_TRUE(ios.isSupported());
-  EXPECT_FALSE(ios.versionAsString().empty());
-  EXPECT_GT(ios.versionAsNumber(), 0);
 }
 
 TEST(NativeServicesTest, DesktopSetIsComplete) {

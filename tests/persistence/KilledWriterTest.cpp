@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -48,11 +49,15 @@ long recordNumber(const Value& data) {
 TEST(KilledWriterTest, EveryRecordIsOldOrNewWhole) {
   testing::TestDir dir;
   std::mt19937 rng(2024);
-  long last = 0;  // the newest number any store held at the last check
+  // The newest number each store held at the last check: the writer fills them one after
+  // the other, so a kill between the two leaves the second one a number behind, and a kill
+  // before the round's first commit leaves both as they were.
+  long last[std::size(STORES)] = {};
+  long newest = 0;
   for (int round = 0; round < ROUNDS; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) writeForever(dir.path(), last + 1);
+    if (child == 0) writeForever(dir.path(), newest + 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(30 + rng() % 120));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
@@ -63,20 +68,19 @@ TEST(KilledWriterTest, EveryRecordIsOldOrNewWhole) {
     ASSERT_TRUE(db.isPersistent());
     ASSERT_TRUE(db.movedAsideFile().empty());
     LocalStorage storage(db);
-    long newest = last;
-    for (const char* store : STORES) {
-      const Value copy = storage.getDataObject(store);
+    for (std::size_t s = 0; s < std::size(STORES); ++s) {
+      const Value copy = storage.getDataObject(STORES[s]);
       if (!copy.contains("data")) {
-        EXPECT_EQ(last, 0) << "a store lost its record in round " << round;
+        EXPECT_EQ(last[s], 0) << "a store lost its record in round " << round;
         continue;
       }
       const long n = recordNumber(copy.at("data"));
-      ASSERT_GE(n, last) << store << " holds a torn or older record in round " << round;
+      ASSERT_GE(n, last[s]) << STORES[s] << " holds a torn or older record in round " << round;
+      last[s] = n;
       newest = std::max(newest, n);
     }
-    last = newest;
   }
-  EXPECT_GT(last, 0) << "the writer never committed";
+  EXPECT_GT(newest, 0) << "the writer never committed";
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The ways into and out of a game: the new game screen, the new-game and quit
 // confirmations and the end-of-game screen, each press with its deal, statistics, ad,
-// analytics and slide.
+// chosen difficulty and slide.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <ostream>
 
 #include "ScreensFixture.h"
@@ -16,7 +17,6 @@ namespace {
 struct StartCase {
   const char* button;
   std::int32_t type;
-  const char* mode;
 };
 // Names the case in test output instead of dumping its bytes.
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.button; }
@@ -26,9 +26,16 @@ class NewGameButtons : public ::testing::TestWithParam<StartCase> {};
 TEST_P(NewGameButtons, DealCountAndEnterTheGame) {
   const StartCase& c = GetParam();
   ScreensFixture f;
+  // The screen says which difficulty it started, after asking for the table.
+  std::vector<std::string> told;
+  f.engine.bus().addEventListener(shell::GameEvent::DIFFICULTY_CHOSEN, [&](engine::Event& e) {
+    const auto* type = std::any_cast<std::int32_t>(&static_cast<shell::GameEvent&>(e).data());
+    told.push_back(f.navigation->currentViews().at(0)->className() + " " + (type ? std::to_string(*type) : "none"));
+  });
   f.show(f.screens.newGameScreens());
   f.settle();
   ASSERT_TRUE(f.tap(c.button));
+  EXPECT_EQ(told, std::vector<std::string>{"GameTableView " + std::to_string(c.type)});
   EXPECT_EQ(f.sound.clicks, 1);
   EXPECT_EQ(static_cast<std::int32_t>(f.state.type()), c.type);
   EXPECT_TRUE(f.state.hasEveryCardOnce());
@@ -37,7 +44,6 @@ TEST_P(NewGameButtons, DealCountAndEnterTheGame) {
   EXPECT_EQ(f.navigation->currentViews().at(0)->x(), 960) << "slides in from the right";
   f.settle();
   EXPECT_EQ(f.screen(), "GameTableView");
-  EXPECT_EQ(f.analytics.screens.back(), c.mode);
   EXPECT_TRUE(f.interstitials.empty()) << "the very first match shows no ad";
   EXPECT_FALSE(f.prefs->firstMatchStart);
   // The stored flag survives a restart, and so does the deal before its first move.
@@ -48,8 +54,7 @@ TEST_P(NewGameButtons, DealCountAndEnterTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, NewGameButtons,
-                         ::testing::Values(StartCase{"btnEasy", 1, "Easy Mode"}, StartCase{"btnNormal", 2, "Normal Mode"},
-                                           StartCase{"btnHard", 3, "Hard Mode"}),
+                         ::testing::Values(StartCase{"btnEasy", 1}, StartCase{"btnNormal", 2}, StartCase{"btnHard", 3}),
                          [](const auto& info) { return std::string(info.param.button).substr(3); });
 
 TEST(NewGame, LaterMatchesShowTheStartAd) {
@@ -66,7 +71,6 @@ TEST(NewGame, HomeClicksBackDoesNotAndBothSlideFromTheLeft) {
     ScreensFixture f;
     f.show(f.screens.newGameScreens());
     f.settle();
-    EXPECT_EQ(f.analytics.screens, std::vector<std::string>{"NewGameView"});
     EXPECT_EQ(f.bannerX.size(), 1u);
     if (useKey) {
       f.back();
@@ -180,7 +184,6 @@ TEST(EndGame, ShowsTheResultAndTheEndAdASecondLater) {
   EXPECT_EQ(f.view()->movesTextView()->text(), "321 moves");
   EXPECT_TRUE(f.view()->btnShare()->visible());
   EXPECT_FALSE(f.ads.adVisible());
-  EXPECT_EQ(f.analytics.screens.back(), "EndGameView");
   EXPECT_EQ(f.engine.audio().lastEffect(), "Win");
   EXPECT_TRUE(f.interstitials.empty()) << "not before a second";
   f.advance(0.7);

@@ -109,7 +109,6 @@ TEST(MainMenu, AddedViewReportsAndPlacesTheBanner) {
   f.sound.enabled = true;
   f.prefs->isSoundEnabled = false;
   f.show(f.screens.mainMenuScreens());
-  EXPECT_EQ(f.analytics.screens, std::vector<std::string>{"MainMenuView"});
   EXPECT_FALSE(f.sound.enabled) << "the sound follows the stored preference";
   ASSERT_EQ(f.bannerX.size(), 1u);
   // 960 - 320 * 160 / 160 - 20 + 5 on a phone of 160 dpi.

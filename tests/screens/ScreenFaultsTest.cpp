@@ -109,7 +109,6 @@ TEST(Faults, MissingTextsShowTheirKeys) {
 
 TEST(Faults, NoServicesAtAllIsQuiet) {
   ScreensFixture f;
-  f.context->analytics = nullptr;
   f.context->share = nullptr;
   f.context->urls = nullptr;
   f.context->hooks = {};

@@ -58,19 +58,6 @@ class CountingSound : public shell::SoundPlayer {
   bool playing = false, enabled = true;
 };
 
-class RecordingAnalytics : public native::AnalyticsService {
- public:
-  bool isSupported() const override { return true; }
-  bool openTracker(const std::string&) override { return true; }
-  void setAppName(const std::string&) override {}
-  void setAppVersion(const std::string&) override {}
-  void screenView(const std::string& screen) override { screens.push_back(screen); }
-  void event(const std::string&, const std::string&, std::optional<double>, std::optional<std::string>) override {}
-  void timing(const std::string&, unsigned, std::optional<std::string>, std::optional<std::string>) override {}
-  void exception(const std::string&, bool) override {}
-  std::vector<std::string> screens;
-};
-
 // Answers every share at once with the outcome it is set to.
 class RecordingShare : public native::ShareService {
  public:
@@ -138,7 +125,6 @@ struct ScreensFixture {
     });
     shell::ShellContext shell(engine, *container, views, screens, popups, menus, *navigation, navigator);
     context = std::make_unique<ScreenContext>(shell, state, *stats, *prefs, *saver, sound, ads);
-    context->analytics = &analytics;
     context->share = &share;
     context->urls = &urls;
     context->text = [this](const std::string& key, const std::vector<std::string>& parameters) {
@@ -243,7 +229,6 @@ struct ScreensFixture {
   native::LoggingAdPlacement ads;
   native::DesktopSessionService sessions;
   CountingSound sound;
-  RecordingAnalytics analytics;
   RecordingShare share;
   RecordingUrls urls;
   persistence::StoreDatabase database;

@@ -42,7 +42,6 @@ TEST(Statistics, ShowsEachDifficulty) {
   EXPECT_EQ(f.shown(0), (Row{"1500", "320", "4 (9)"}));
   EXPECT_EQ(f.shown(1), (Row{"0", "0", "0 (0)"}));
   EXPECT_EQ(f.shown(2), (Row{"700", "0", "1 (12)"}));
-  EXPECT_EQ(f.analytics.screens.back(), "StatisticsView");
   EXPECT_FALSE(f.ads.adVisible());
 }
 
