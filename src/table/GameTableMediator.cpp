@@ -39,6 +39,7 @@ GameTableMediator::GameTableMediator(GameTableServices services, shell::Singleto
              [this](const std::string& text) {
                if (_view) _view->timeTextView()->setText(text);
              }),
+      _keyboard(_s.gameState, _s.engine.bus(), {_s.tableCovered, _s.askForNewGame}),
       _container(container) {
   if (_container) {
     _container->onViewAdded<GameTableView>(this, [this](GameTableView& v) { onViewAdded(v); });
@@ -69,6 +70,7 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
   trace("game table view mediator: view added");
   if (_view) onViewRemoved(*_view);
   _view = &view;
+  _keyboard.attach(view);
   _highlighted.clear();
   _pending.clear();
   _clockStopped = false;
@@ -115,6 +117,7 @@ void GameTableMediator::onViewRemoved(GameTableView& view) {
   view.onTouchStock = nullptr;
   view.onTouchColumn = nullptr;
   view.onTouchCard = nullptr;
+  _keyboard.detach();
   _view = nullptr;
   _targetCard = nullptr;
   _highlighted.clear();
@@ -232,6 +235,7 @@ void GameTableMediator::onTouch(engine::Event& event) {
   const cards::Point p{touch.globalX, touch.globalY};
   switch (touch.phase) {
     case engine::TouchPhase::Began:
+      _keyboard.hide();
       _s.drag.registerPoint(p, DragCardController::TOUCH_POINT_TYPE_BEGAN);
       break;
     case engine::TouchPhase::Moved:
@@ -267,9 +271,20 @@ void GameTableMediator::onTouch(engine::Event& event) {
   }
 }
 
+TableKeyboard::Gate GameTableMediator::keyGate() const {
+  TableKeyboard::Gate gate;
+  gate.taps = _view && _view->touchable() && _phase == Phase::Idle;
+  gate.undo = gate.taps || _phase == Phase::PendingRun || _phase == Phase::AfterDrop;
+  return gate;
+}
+
 void GameTableMediator::onKey(engine::Event& event) {
+  const engine::KeyPress& press = static_cast<engine::KeyboardEvent&>(event).press();
+  if (press.key != engine::Key::Back) {
+    _keyboard.onKey(press, keyGate());
+    return;
+  }
   // The back key mid-drag sends the run home; the in-game menu answers the key itself.
-  if (static_cast<engine::KeyboardEvent&>(event).key() != engine::Key::Back) return;
   if (_s.drag.isDragModeOn()) {
     _s.drag.abortDrag();
     if (_phase == Phase::Dragging) _phase = Phase::Idle;
@@ -451,6 +466,9 @@ void GameTableMediator::cancelTimers() {
   _pendingTimer = _endTimer = _inputTimer = 0;
 }
 
-void GameTableMediator::syncViews(bool dealStagger) { _sync.sync(*_view, _pending, dealStagger); }
+void GameTableMediator::syncViews(bool dealStagger) {
+  _sync.sync(*_view, _pending, dealStagger);
+  _keyboard.follow();
+}
 
 }  // namespace spider::table

@@ -79,6 +79,8 @@ class PlayScreen {
     s.banner.adSize = [] { return LayoutSize{728, 90}; };
     s.showEndOfGame = [this] { ++endScreens; };
     s.showAdEvent = [this] { ++adEvents; };
+    s.tableCovered = [this] { return popupOpen || menuOpen || (menuView && menuView->isOpened()); };
+    s.askForNewGame = [this] { ++newGameQuestions; };
     table = std::make_unique<GameTableMediator>(std::move(s), &container);
     GameMenuServices m{engine, gameState, saver, navigator};
     m.isThereAPopupOnScreen = [this] { return popupOpen; };
@@ -250,6 +252,7 @@ class PlayScreen {
   int endScreens = 0;
   int adEvents = 0;
   int menuSaves = 0;
+  int newGameQuestions = 0;
   bool popupOpen = false;
   bool menuOpen = false;
   int touchId = 1;
