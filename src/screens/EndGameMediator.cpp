@@ -2,6 +2,7 @@
 // Won-game screen answers.
 #include "screens/EndGameMediator.h"
 
+#include "base/TextTokens.h"
 #include "game/GameState.h"
 #include "shell/Const.h"
 
@@ -41,6 +42,8 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
   const game::GameState& state = _c.gameState;
   view.setResult(state.score(), state.time(), state.moves(), _c.getString("moves"));
   view.setShareAvailable(_c.share && _c.share->isSupported());
+  const auto deal = state.dealNumber();
+  view.showDeal(deal ? fillToken(_c.getString("endgame_deal"), "#NUMBER#", std::to_string(*deal)) : "");
 }
 
 void EndGameMediator::onViewRemoved(EndGameView&) {

@@ -27,6 +27,12 @@ void NewGameMediator::onViewAdded(NewGameView& view) {
     }
     _actions.toMainMenu();
   });
+  // 1, 2 and 3 on a keyboard choose the difficulty.
+  watchKeys(view, [this](const engine::KeyPress& press) {
+    if (press.ctrl || press.key != engine::Key::Character || press.character < '1' || press.character > '3') return;
+    _c.sound.playClick();
+    start(static_cast<game::GameType>(press.character - '0'));
+  });
   _actions.placeBanner();
   view.setShouldShowAdBanner(true);
 }

@@ -24,6 +24,7 @@ void PopupRestartDealMediator::onViewAdded(PopupRestartDealView& view) {
       },
       &view);
   mapSilent(view.btnNo(), [this, v] { _c.navigator.closePopup(v); }, view);
+  enterPresses(view, view.btnYes());
 }
 
 }  // namespace spider::screens

@@ -40,7 +40,10 @@ shell::ViewList buildNewGame(ScreenContext& c) {
   const NewGameDealRow::Texts deal{c.getString("new_game_deal_number"), c.getString("new_game_deal_chosen")};
   return one<NewGameView>(c, &deal);
 }
-shell::ViewList buildStatistics(ScreenContext& c) { return one<StatisticsView>(c, StatisticsMediator::labels(c)); }
+shell::ViewList buildStatistics(ScreenContext& c) {
+  const StatisticsStreaks::Labels streaks = StatisticsMediator::streakLabels(c);
+  return one<StatisticsView>(c, StatisticsMediator::labels(c), &streaks);
+}
 shell::ViewList buildEndGame(ScreenContext& c) { return one<EndGameView>(c, c.getString("points")); }
 
 std::unique_ptr<shell::BasePopupView> buildPopup(ScreenContext& c, std::int32_t type) {
@@ -71,8 +74,11 @@ std::unique_ptr<shell::BasePopupView> buildPopup(ScreenContext& c, std::int32_t 
 }
 
 std::unique_ptr<shell::BaseMenuView> buildMenu(ScreenContext& c, std::int32_t type) {
-  if (type == shell::MenuManager::HELP)
-    return std::make_unique<MenuHelpView>(c.views, c.getString("help"), c.getString("rules_text"));
+  if (type == shell::MenuManager::HELP) {
+    const MenuHelpView::KeysPage keys{c.getString("help_keys_text"), c.getString("help_show_keys"),
+                                      c.getString("help_show_rules")};
+    return std::make_unique<MenuHelpView>(c.views, c.getString("help"), c.getString("rules_text"), &keys);
+  }
   if (type == shell::MenuManager::PREFERENCES)
     return std::make_unique<MenuPreferencesView>(c.views, MenuPreferencesMediator::labels(c));
   return nullptr;

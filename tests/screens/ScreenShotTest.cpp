@@ -77,16 +77,37 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
   expectOnStage(f, {"panelEasy", "panelNormal", "panelHard", "btnHome", "btnClearStats"}, lang + " statistics");
   shoot(f, "statistics_" + lang);
 
+  // The streaks page, its button between home and clear.
+  f.stats->currentWinStreakEasy = 3;
+  f.stats->longestWinStreakEasy = 7;
+  f.stats->longestLossStreakEasy = 4;
+  f.stats->currentWinStreakNormal = 2147483647;
+  f.stats->longestWinStreakNormal = 2147483647;
+  f.stats->longestLossStreakNormal = 2147483647;
+  f.show(f.screens.statisticsScreens());
+  f.settle();
+  ASSERT_TRUE(f.tap("btnStatsPage"));
+  expectTextsFit(*f.navigation->currentViews().at(0), lang + " streaks");
+  expectOnStage(f, {"panelEasy", "panelNormal", "panelHard", "btnHome", "btnStatsPage", "btnClearStats"},
+                lang + " streaks");
+  EXPECT_EQ(static_cast<engine::TextField*>(f.find("winRateEasy"))->text(), "30%");
+  EXPECT_EQ(f.find("bestScoreEasy"), nullptr) << "the records are hidden";
+  shoot(f, "statistics_streaks_" + lang);
+
   // The texts of every other view fit in this language too.
   f.navigator.openMenu(shell::MenuManager::PREFERENCES);
   expectTextsFit(*f.navigation->currentMenu(), lang + " preferences");
   f.navigator.openMenu(shell::MenuManager::HELP);
   expectTextsFit(*f.navigation->currentMenu(), lang + " help");
-  for (std::int32_t type = 1; type <= 6; ++type) {
+  ASSERT_TRUE(f.tap("btnHelpPage"));
+  expectTextsFit(*f.navigation->currentMenu(), lang + " help keys");
+  if (lang == "de") shoot(f, "help_keys_de");
+  for (std::int32_t type = 1; type <= shell::PopupManager::DEAL_NUMBER; ++type) {
     f.navigator.openPopup(type);
     f.settle();
     expectTextsFit(*f.navigation->currentPopup(), lang + " popup " + std::to_string(type));
-    if (type == 1 || type == 4) shoot(f, "popup_" + std::to_string(type) + "_" + lang);
+    if (type == 1 || type == 4 || type >= shell::PopupManager::RESTART_DEAL)
+      shoot(f, "popup_" + std::to_string(type) + "_" + lang);
     f.navigator.closeAllPopups();
     f.settle();
   }
@@ -98,10 +119,10 @@ TEST(Shots, OtherScreensInEnglish) {
   ScreensFixture f("en", true);
   f.show(f.screens.newGameScreens());
   f.settle();
-  expectOnStage(f, {"btnEasy", "btnNormal", "btnHard", "btnHome"}, "new game");
+  expectOnStage(f, {"btnEasy", "btnNormal", "btnHard", "btnHome", "btnDealNumber"}, "new game");
   shoot(f, "new_game_en");
 
-  f.state.newGame(game::GameType::Normal);
+  f.state.newGame(game::GameType::Normal, 2026);
   f.state.setScore(1183);
   f.state.setTime(3725);
   f.state.setMoves(412);
@@ -118,6 +139,8 @@ TEST(Shots, OtherScreensInEnglish) {
     EXPECT_LE(text.x + text.width, static_cast<engine::TextField*>(points)->boxWidth() + 1) << score;
   }
   static_cast<engine::TextField*>(f.find("pointsTextView"))->setText("1183");
+  EXPECT_EQ(static_cast<engine::TextField*>(f.find("dealText"))->text(), "Deal 2026");
+  expectOnStage(f, {"endgame_score_area", "dealText", "btnNewGame"}, "end game's deal line");
   shoot(f, "end_game_en");
 
   f.show(f.screens.gameScreens());
