@@ -2,6 +2,8 @@
 // The streaks page of the statistics screen.
 #include "screens/StatisticsStreaks.h"
 
+#include <algorithm>
+
 #include "base/TextTokens.h"
 #include "engine/Image.h"
 #include "game/Card.h"
@@ -53,7 +55,8 @@ StatisticsStreaks::StatisticsStreaks(StatisticsView& view, const Labels& labels)
   const engine::Button* clear = view.btnClearStats();
   const double left = home->x() + home->width(), right = clear->x();
   button->setPosition(left + (right - left - button->width()) / 2, home->y() + (home->height() - button->height()) / 2);
-  _btnPage = view.add(std::move(button));
+  // Under the two, should a narrow stage make them meet.
+  _btnPage = static_cast<engine::Button*>(view.addChildAt(std::move(button), std::min(view.childIndex(home), view.childIndex(clear))));
 }
 
 void StatisticsStreaks::show(bool streaks) {
