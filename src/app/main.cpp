@@ -14,6 +14,7 @@
 #include "app/Demo.h"
 #include "app/GameEntry.h"
 #include "app/MemoryReport.h"
+#include "app/WindowPlacementFile.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "platform/HeadlessBackend.h"
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "spider: %s\n%s", parsed.error.c_str(), app::usage().c_str());
     return 2;
   }
-  const app::AppOptions& o = parsed.options;
+  app::AppOptions o = parsed.options;
   if (o.help) {
     std::fputs(app::usage().c_str(), stdout);
     return 0;
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::Backend> backend;
   platform::HeadlessBackend* headless = nullptr;
+  platform::WindowBackend* window = nullptr;
   if (o.headless) {
     auto h = std::make_unique<platform::HeadlessBackend>(o.width, o.height);
     headless = h.get();
@@ -129,11 +131,30 @@ int main(int argc, char** argv) {
     const auto kind = o.renderer == "gpu"        ? platform::RendererKind::Gpu
                       : o.renderer == "software" ? platform::RendererKind::Software
                                                  : platform::RendererKind::Auto;
-    backend = platform::WindowBackend::create("Spider Tarvenko", o.width, o.height, o.muted, error, kind);
-    if (!backend) {
+    // The game's window opens as it was left, unless the command line names a size.
+    platform::WindowPlacement placement;
+    placement.width = o.width;
+    placement.height = o.height;
+    if (!o.sizeGiven && !o.demo) {
+      std::string why;
+      if (auto stored = app::WindowPlacementFile::load(o.dataDir, why)) {
+        placement = *stored;
+      } else if (!why.empty()) {
+        std::fprintf(stderr, "spider: %s/%s %s; the window opens at its default size\n", o.dataDir.c_str(),
+                     app::WindowPlacementFile::FILE_NAME, why.c_str());
+      }
+    }
+    auto opened = platform::WindowBackend::create("Spider Tarvenko", placement, o.muted, error, kind);
+    if (!opened) {
       std::fprintf(stderr, "spider: %s (use --headless --script FILE without a display)\n", error.c_str());
       return 1;
     }
+    window = opened.get();
+    // The stage is the window: the game lays out for the size it opened at.
+    const engine::Size size = opened->stageSize();
+    o.width = static_cast<int>(size.width);
+    o.height = static_cast<int>(size.height);
+    backend = std::move(opened);
   }
   engine::Engine engine(*backend);
 
@@ -192,5 +213,11 @@ int main(int argc, char** argv) {
     });
     return context.run();
   }
-  return app::runGame(o, context);
+  const int code = app::runGame(o, context);
+  if (window) {
+    std::string error;
+    if (!app::WindowPlacementFile::save(o.dataDir, window->placement(), error))
+      std::fprintf(stderr, "spider: the window's size and place are not kept: %s\n", error.c_str());
+  }
+  return code;
 }
