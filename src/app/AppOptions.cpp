@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/AppOptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace spider::app {
 namespace {
@@ -22,7 +24,8 @@ constexpr DevicePreset DEVICES[] = {
 constexpr int MAX_SIDE = 8192;
 
 bool parseInt(const std::string& s, long min, long max, long& out) {
-  if (s.empty() || s.size() > 12) return false;
+  // strtol would also take leading blanks and a plus sign.
+  if (s.empty() || s.size() > 12 || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-')) return false;
   char* end = nullptr;
   errno = 0;
   const long v = std::strtol(s.c_str(), &end, 10);
@@ -56,6 +59,22 @@ std::string usage() {
          "  --renderer auto|gpu|software  how a window draws (auto: the GPU when there is one)\n"
          "  --help                      this text\n"
          "  --version                   the program's version\n";
+}
+
+std::string defaultAssetRoot(const std::string& executablePath,
+                             const std::function<bool(const std::string&)>& isDirectory) {
+  const std::string dir = dirOf(executablePath);
+  const std::string beside = dir + "/assets";
+  const std::string installed = dir + "/../share/spider-tarvenko/assets";
+  if (!isDirectory(beside) && isDirectory(installed)) return installed;
+  return beside;
+}
+
+std::string defaultAssetRoot(const std::string& executablePath) {
+  return defaultAssetRoot(executablePath, [](const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+  });
 }
 
 std::string versionText() { return std::string("spider ") + SPIDER_APP_VERSION + "\n"; }
@@ -177,7 +196,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
       o.dataDir = "./spider-tarvenko-data";
     }
   }
-  if (o.assetsDir.empty()) o.assetsDir = dirOf(executablePath) + "/assets";
+  if (o.assetsDir.empty()) o.assetsDir = defaultAssetRoot(executablePath);
   return r;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ struct ParseResult {
 ParseResult parseCommandLine(const std::vector<std::string>& args, const std::string& executablePath,
                              const std::string& xdgDataHome, const std::string& home);
 std::string usage();
+// Where the assets are when --assets names none: beside the program (its build tree),
+// else where an install puts them for it (<prefix>/share/spider-tarvenko/assets for
+// <prefix>/bin/spider). The first that is a directory; the first when neither is.
+std::string defaultAssetRoot(const std::string& executablePath,
+                             const std::function<bool(const std::string&)>& isDirectory);
+std::string defaultAssetRoot(const std::string& executablePath);
 // "spider 1.0.0": the --version line.
 std::string versionText();
 
