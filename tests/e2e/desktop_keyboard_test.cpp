@@ -240,5 +240,52 @@ TEST_F(DesktopWindow, TheWindowKeepsItsSizePlaceAndFullScreen) {
   EXPECT_EQ(shotSize(shot), (std::pair<int, int>{1280, 800}));
 }
 
+// Redo across a killed run, headless: moves, two undos by Ctrl+Z, SIGKILL; the next run
+// resumes the game and both redos play, back to the table the moves made.
+TEST(DesktopHeadless, MovesToRedoSurviveAKilledRun) {
+  DataDir data;
+  const std::vector<std::string> args = {SPIDER_EXE, "--headless", "--script", "-", "--assets", SPIDER_ASSETS,
+                                         "--data-dir", data.path.string(), "--seed", "11", "--size", "960x640", "--mute"};
+  game::GameRecord played;
+  {
+    TableProgram program(args);
+    ASSERT_TRUE(program.started());
+    program.write("wait 1.5\ntapon btnPlay\nwait 0.5\ntapon btnEasy\nwait 3\nstate\n");
+    ASSERT_TRUE(program.waitFor("\"showNewGameBanner\"", 60));
+    const auto start = recordOf(lastState(program.output()));
+    ASSERT_TRUE(start.has_value());
+    game::GameState s;
+    s.copyFrom(*start);
+    const std::vector<game::Move> line = table::testing::TableSolver(*start, 20000).solve();
+    ASSERT_GE(line.size(), 4u);
+    std::string script;
+    for (std::size_t i = 0; i < 4; ++i) {
+      for (const std::string& c : table::testing::commandsFor(s, line[i], i)) script += c + "\n";
+      script += "wait 1.3\n";
+      game::play(s, line[i]);
+    }
+    played = s.toRecord();
+    script += "key ctrl+z\nwait 1.2\nkey ctrl+z\nwait 1.2\nstate\nscreen\n";
+    const std::size_t mark = program.output().size();
+    program.write(script);
+    ASSERT_TRUE(program.waitFor("\"menu\"", 120, mark));
+    const auto undone = recordOf(lastState(program.output().substr(mark)));
+    ASSERT_TRUE(undone.has_value());
+    ASSERT_EQ(undone->redoMoves.size(), 2u);
+    program.kill();
+  }
+  TableProgram again(args);
+  ASSERT_TRUE(again.started());
+  again.write("wait 1.5\ntapon btnPlay\nwait 0.5\ntapon btnContinue\nwait 1.5\nredo\nwait 1.3\nredo\nwait 1.3\n"
+              "redo\nstate\nquit\n");
+  EXPECT_EQ(again.finish(60), 1) << "the third redo has nothing to play";
+  EXPECT_NE(again.output().find("nothing to redo"), std::string::npos);
+  const auto redone = recordOf(lastState(again.output()));
+  ASSERT_TRUE(redone.has_value());
+  EXPECT_EQ(redone->columns, played.columns);
+  EXPECT_EQ(redone->stockCards, played.stockCards);
+  EXPECT_TRUE(redone->redoMoves.empty());
+}
+
 }  // namespace
 }  // namespace spider::e2e
