@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Start-up figures of the real program: exec to the first drawn frame (the splash) and
 // exec to the main menu ready for touch, headless and in a window (run under Xvfb when
-// there is no display), with the peak resident memory at the main menu. Spawning a
-// program that does nothing is the floor the figures compare against.
+// there is no display), with the peak resident memory at the main menu. The program's
+// own --trace-startup lines add when it showed its first frame and the main menu and how
+// much CPU that took, and a window left on the main menu for two seconds tells its idle
+// CPU. Spawning a program that does nothing is the floor the figures compare against.
+// SPIDER_BENCH_OTHER=/path/to/spider adds the same runs of another build (one without
+// the trace option: its own figures only), to compare two builds in one run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -11,10 +15,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,8 +35,42 @@ struct Launch {
   double firstFrameMs = 0;
   double mainMenuMs = 0;
   double peakRssMb = 0;
+  // From the program's trace: its first frame and the main menu's, wall and CPU.
+  double tracedFirstFrameMs = 0, tracedMainMenuMs = 0, tracedMainMenuCpuMs = 0;
+  double idleCpuPercent = -1;  // a window on the main menu, over IDLE_SECONDS
   std::string error;
 };
+
+constexpr double IDLE_SECONDS = 2;
+
+double cpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream rest(text.substr(close + 2));
+  std::string field;
+  for (int i = 3; i < 14; ++i) rest >> field;  // up to utime (field 14)
+  double user = 0, system = 0;
+  rest >> user >> system;
+  return (user + system) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// "start-up   41.2 ms (cpu   30.1 ms): frame 1 shown ..." -> 41.2 and 30.1.
+void readTrace(const std::string& text, Launch& l) {
+  std::istringstream lines(text);
+  std::string line;
+  bool first = true;
+  while (std::getline(lines, line)) {
+    double wall = 0, cpu = 0;
+    char name[160] = {};
+    if (std::sscanf(line.c_str(), "start-up %lf ms (cpu %lf ms): %159[^\n]", &wall, &cpu, name) != 3) continue;
+    const std::string step = name;
+    if (step.rfind("frame ", 0) != 0) continue;
+    if (first) l.tracedFirstFrameMs = wall, first = false;
+    if (step.find("the main menu") != std::string::npos) l.tracedMainMenuMs = wall, l.tracedMainMenuCpuMs = cpu;
+  }
+}
 
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -68,10 +109,10 @@ bool readLine(int fd, std::string& buffer, std::string& line, int timeoutMs) {
 // which screen shows, until the main menu does.
 // A window runs on the real clock, so it is only asked, one line at a time (several lines
 // at once would sit in its input buffer unseen); headless runs are moved one frame a turn.
-Launch launch(const std::vector<std::string>& args, bool headless) {
+Launch launch(const std::vector<std::string>& args, bool headless, bool traced) {
   Launch result;
-  int toChild[2], fromChild[2];
-  if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
+  int toChild[2], fromChild[2], traceOut[2];
+  if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0 || ::pipe(traceOut) != 0) {
     result.error = "pipe failed";
     return result;
   }
@@ -79,9 +120,14 @@ Launch launch(const std::vector<std::string>& args, bool headless) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (traced) {
+    posix_spawn_file_actions_adddup2(&actions, traceOut[1], STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   posix_spawn_file_actions_addclose(&actions, toChild[1]);
   posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+  posix_spawn_file_actions_addclose(&actions, traceOut[0]);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -92,10 +138,12 @@ Launch launch(const std::vector<std::string>& args, bool headless) {
   posix_spawn_file_actions_destroy(&actions);
   ::close(toChild[0]);
   ::close(fromChild[1]);
+  ::close(traceOut[1]);
   if (spawned != 0) {
     result.error = std::string("spawn failed: ") + std::strerror(spawned);
     ::close(toChild[1]);
     ::close(fromChild[0]);
+    ::close(traceOut[0]);
     return result;
   }
   const std::string ask = headless ? "wait 0.016\nscreen\n" : "screen\n";
@@ -118,42 +166,63 @@ Launch launch(const std::vector<std::string>& args, bool headless) {
       break;
     }
   }
+  if (!headless && result.mainMenuMs > 0) {
+    // Settled first (the last start-up frames), then left alone.
+    ::usleep(500 * 1000);
+    const double before = cpuSeconds(pid);
+    ::usleep(static_cast<useconds_t>(IDLE_SECONDS * 1e6));
+    result.idleCpuPercent = (cpuSeconds(pid) - before) / IDLE_SECONDS * 100;
+  }
   // Closing its input ends the script, and so the program.
   ::close(toChild[1]);
   ::close(fromChild[0]);
+  std::string trace;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(traceOut[0], chunk, sizeof chunk)) > 0;) trace.append(chunk, std::size_t(n));
+  ::close(traceOut[0]);
+  readTrace(trace, result);
   int status = 0;
   ::waitpid(pid, &status, 0);
   if (result.error.empty() && result.mainMenuMs == 0) result.error = "the main menu never showed";
   return result;
 }
 
-std::vector<std::string> programArgs(bool headless) {
+std::vector<std::string> programArgs(const std::string& program, bool headless, bool traced) {
   std::string data = std::filesystem::temp_directory_path().string() + "/spider-startup-bench";
   std::filesystem::remove_all(data);
-  std::vector<std::string> args = {SPIDER_PROGRAM, "--script", "-", "--data-dir", data, "--lang", "en", "--mute"};
+  std::vector<std::string> args = {program, "--script", "-", "--data-dir", data, "--lang", "en", "--mute"};
+  if (traced) args.push_back("--trace-startup");
   if (headless) args.insert(args.begin() + 1, "--headless");
   return args;
 }
 
-void run(benchmark::State& state, bool headless) {
+void run(benchmark::State& state, bool headless, const std::string& program, bool traced) {
   if (!headless && !std::getenv("DISPLAY")) {
     state.SkipWithError("no DISPLAY: run under xvfb-run for the window figures");
     return;
   }
-  double first = 0, menu = 0, rss = 0;
+  double first = 0, menu = 0, rss = 0, tFirst = 0, tMenu = 0, tCpu = 0, idle = 0;
   for (auto _ : state) {
-    Launch l = launch(programArgs(headless), headless);
+    Launch l = launch(programArgs(program, headless, traced), headless, traced);
     if (!l.error.empty()) {
       state.SkipWithError(l.error.c_str());
       return;
     }
     state.SetIterationTime(l.mainMenuMs / 1000);
     first += l.firstFrameMs, menu += l.mainMenuMs, rss = std::max(rss, l.peakRssMb);
+    tFirst += l.tracedFirstFrameMs, tMenu += l.tracedMainMenuMs, tCpu += l.tracedMainMenuCpuMs;
+    idle += l.idleCpuPercent;
   }
   double n = double(state.iterations());
   state.counters["first_frame_ms"] = first / n;
   state.counters["main_menu_ms"] = menu / n;
   state.counters["peak_rss_mb"] = rss;
+  if (traced) {
+    state.counters["traced_first_frame_ms"] = tFirst / n;
+    state.counters["traced_main_menu_ms"] = tMenu / n;
+    state.counters["traced_main_menu_cpu_ms"] = tCpu / n;
+  }
+  if (!headless) state.counters["idle_cpu_pct"] = idle / n;
 }
 
 void BM_SpawnFloor(benchmark::State& state) {
@@ -171,12 +240,30 @@ void BM_SpawnFloor(benchmark::State& state) {
   }
 }
 
-void BM_StartupHeadless(benchmark::State& state) { run(state, true); }
-void BM_StartupWindow(benchmark::State& state) { run(state, false); }
+void BM_StartupHeadless(benchmark::State& state) { run(state, true, SPIDER_PROGRAM, true); }
+void BM_StartupWindow(benchmark::State& state) { run(state, false, SPIDER_PROGRAM, true); }
 
 }  // namespace
 
 BENCHMARK(BM_SpawnFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartupWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  if (const char* other = std::getenv("SPIDER_BENCH_OTHER")) {
+    const std::string program = other;
+    benchmark::RegisterBenchmark("BM_StartupHeadlessOther", [program](benchmark::State& s) { run(s, true, program, false); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark("BM_StartupWindowOther", [program](benchmark::State& s) { run(s, false, program, false); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

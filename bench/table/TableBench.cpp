@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: MIT
 // CPU cost of the play screen's frames at 960 x 640, drawn in software: a frame of the
 // animated deal from the stock, a whole deal, a frame of a 13-card drag, and one second
-// of an idle table whose clock runs.
+// of an idle table whose clock runs. The deal frames of a four-suit game are measured
+// twice in one run: with the solver searching on its worker the whole time (the winnable
+// mark on) and without it. The whole deal also in a 1280 x 800 window (under Xvfb when
+// there is no display), drawn in software and through GL (Mesa's on a machine without a
+// GPU), with the CPU of every thread of the process counted.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "cards/CardGroupView.h"
 #include "cards/CardView.h"
@@ -17,11 +25,13 @@
 #include "persistence/StoreDatabase.h"
 #include "persistence/UserPreferences.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/WindowBackend.h"
 #include "shell/SingletonContainer.h"
 #include "shell/ViewContext.h"
 #include "table/DragCardController.h"
 #include "table/GameTableMediator.h"
 #include "table/GameTableView.h"
+#include "table/HintController.h"
 #include "table/SoundEffectsController.h"
 #include "table/TableAutomation.h"
 
@@ -31,10 +41,16 @@ using namespace spider;
 constexpr double TICK = 1.0 / 60.0;
 
 struct Screen {
-  Screen()
-      : backend(960, 640),
+  Screen() : Screen(std::make_unique<platform::HeadlessBackend>(960, 640)) {}
+  // A window's backend, or null (with the reason) when none opens.
+  static std::unique_ptr<engine::Backend> window(platform::RendererKind kind, std::string& error) {
+    return platform::WindowBackend::create("Spider Tarvenko bench", 1280, 800, true, error, kind);
+  }
+  explicit Screen(std::unique_ptr<engine::Backend> b)
+      : backendOwned(std::move(b)),
+        backend(*backendOwned),
         engine(backend),
-        assets(engine, SPIDER_BENCH_ASSET_DIR, 1),
+        assets(engine, SPIDER_BENCH_ASSET_DIR, backend.contentScale()),
         views(engine, &assets, "en"),
         container(engine.bus(), engine.stage(), engine.stage()),
         storage(database),
@@ -44,19 +60,22 @@ struct Screen {
         sound(engine.audio()),
         drag(state, engine.juggler(), engine.bus()) {
     assets.setAtlasFilter(table::GameTableView::atlasNames());
+    const engine::Size stage = backend.stageSize();
+    table::GameTableView::keepCardsAtTheirScale(assets, backend.contentScale(), stage.width, stage.height,
+                                                shell::ViewContext::drawScaleFor(stage.width, stage.height));
     assets.enqueue("textures");
     assets.loadQueueNow();
     table::GameTableServices s(engine, state, saver, statistics, preferences, sound, drag);
     mediator = std::make_unique<table::GameTableMediator>(std::move(s), &container);
   }
-  void show(std::uint64_t seed) {
+  void show(std::uint64_t seed, game::GameType type = game::GameState::TYPE_EASY) {
     state.setRandomSeed(seed);
-    state.newGame(game::GameState::TYPE_EASY);
+    state.newGame(type);
     view = engine.stage().add(std::make_unique<table::GameTableView>(views));
     run(2.5);
   }
   void frame() {
-    backend.advance(TICK);
+    if (auto* headless = dynamic_cast<platform::HeadlessBackend*>(&backend)) headless->advance(TICK);
     engine.advanceFrame(TICK);
   }
   void run(double seconds) {
@@ -64,7 +83,8 @@ struct Screen {
   }
   void touch(engine::TouchPhase phase, cards::Point p) { engine.onTouch(7, phase, p.x, p.y); }
 
-  platform::HeadlessBackend backend;
+  std::unique_ptr<engine::Backend> backendOwned;
+  engine::Backend& backend;
   engine::Engine engine;
   engine::AssetManager assets;
   shell::ViewContext views;
@@ -78,35 +98,64 @@ struct Screen {
   table::SoundEffectsController sound;
   table::DragCardController drag;
   std::unique_ptr<table::GameTableMediator> mediator;
+  std::unique_ptr<table::HintController> hints;
   table::GameTableView* view = nullptr;
+
+  // The winnable mark on: every table the deal leaves starts a search, and a budget far
+  // longer than the benchmark keeps the worker searching while the frames are measured.
+  void withSolver() {
+    preferences.showWinnable = true;
+    table::HintServices h(engine, state, preferences);
+    h.budget.time = std::chrono::minutes(10);
+    hints = std::make_unique<table::HintController>(std::move(h), &container);
+  }
 };
 
-// One frame while ten dealt cards fly (the deal lasts about 1.4 s at normal speed).
-void BM_DealFrame(benchmark::State& st) {
-  Screen s;
-  s.show(1);
+// Frames while ten dealt cards fly (a deal lasts about 1.4 s at normal speed): a tap on the
+// stock every 60 frames, a new game of the type when the stock is out. Returns the longest.
+double dealFrames(benchmark::State& st, Screen& s, game::GameType type) {
+  s.show(1, type);
   int frames = 0;
+  double longest = 0;
   for (auto _ : st) {
     if (frames == 0) {
       st.PauseTiming();
       if (s.state.stockCards().empty()) {
         s.engine.stage().removeChild(s.view);
-        s.show(1);
+        s.show(1, type);
       }
       const cards::Point p = table::TableAutomation::stockPoint(*s.view);
       s.touch(engine::TouchPhase::Began, p);
       s.touch(engine::TouchPhase::Ended, p);
       st.ResumeTiming();
     }
+    const auto started = std::chrono::steady_clock::now();
     s.frame();
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     frames = (frames + 1) % 60;
   }
+  return longest;
+}
+
+// One frame of a one-suit deal.
+void BM_DealFrame(benchmark::State& st) {
+  Screen s;
+  dealFrames(st, s, game::GameState::TYPE_EASY);
 }
 BENCHMARK(BM_DealFrame);
 
-// A whole animated deal: the tap and every frame until the cards rest.
-void BM_WholeDeal(benchmark::State& st) {
+// A frame of a four-suit deal, the solver searching or not (argument 1: searching).
+void BM_HardDealFrame(benchmark::State& st) {
   Screen s;
+  if (st.range(0) == 1) s.withSolver();
+  st.counters["longest_ms"] = dealFrames(st, s, game::GameState::TYPE_HARD);
+  if (s.hints) st.counters["searching"] = s.hints->isSearching() ? 1 : 0;
+}
+BENCHMARK(BM_HardDealFrame)->Arg(0)->Arg(1);
+
+// Whole animated deals: the tap and every frame until the cards rest; a new table when
+// the stock is out.
+void wholeDeals(benchmark::State& st, Screen& s) {
   s.show(2);
   for (auto _ : st) {
     if (s.state.stockCards().empty()) {
@@ -121,7 +170,36 @@ void BM_WholeDeal(benchmark::State& st) {
     s.run(1.4);
   }
 }
+
+void BM_WholeDeal(benchmark::State& st) {
+  Screen s;
+  wholeDeals(st, s);
+}
 BENCHMARK(BM_WholeDeal)->Unit(benchmark::kMillisecond);
+
+// The same deal in a 1280 x 800 window, frames drawn back to back: software (0) or GL (1).
+void BM_WholeDealWindow(benchmark::State& st) {
+  if (!std::getenv("DISPLAY")) {
+    st.SkipWithError("no DISPLAY: run under xvfb-run for the window figures");
+    return;
+  }
+  const auto kind = st.range(0) == 1 ? platform::RendererKind::Gpu : platform::RendererKind::Software;
+  std::string error;
+  auto backend = Screen::window(kind, error);
+  if (!backend) {
+    st.SkipWithError(error.c_str());
+    return;
+  }
+  const std::string drawing = static_cast<platform::WindowBackend&>(*backend).rendererName();
+  if ((kind == platform::RendererKind::Gpu) != (drawing == "gpu")) {
+    st.SkipWithError("no GL driver");
+    return;
+  }
+  Screen s(std::move(backend));
+  wholeDeals(st, s);
+  st.SetLabel(drawing);
+}
+BENCHMARK(BM_WholeDealWindow)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // One frame of a drag of a 13-card run following the finger.
 void BM_Drag13Frame(benchmark::State& st) {

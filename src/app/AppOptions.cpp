@@ -57,6 +57,7 @@ std::string usage() {
          "  --assets DIR                asset root (default: assets beside the program)\n"
          "  --mute                      no sound\n"
          "  --renderer auto|gpu|software  how a window draws (auto: the GPU when there is one)\n"
+         "  --trace-startup             one line a start-up step with its time, on stderr\n"
          "  --help                      this text\n"
          "  --version                   the program's version\n";
 }
@@ -101,6 +102,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
       o.headless = true;
     } else if (a == "--mute") {
       o.muted = true;
+    } else if (a == "--trace-startup") {
+      o.traceStartup = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {

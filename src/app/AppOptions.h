@@ -27,6 +27,7 @@ struct AppOptions {
   std::string assetsDir;         // --assets DIR, else <dir of the executable>/assets
   bool muted = false;            // --mute: no audio device even in a window
   std::string renderer = "auto";  // --renderer auto|gpu|software (window only)
+  bool traceStartup = false;     // --trace-startup: start-up steps and their times on stderr
   bool help = false;             // --help
   bool version = false;          // --version
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -21,6 +22,8 @@ struct AppContext {
   // Runs the program to its end: the window loop, or the script to its last line.
   // Returns the exit code (1 after a failed script command).
   std::function<int()> run;
+  // The start-up picture being made since before the window opened, or null.
+  std::shared_ptr<class SplashPicture> splash;
 };
 
 // Builds the game on the engine, then returns context.run().

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "base/StartupTrace.h"
 #include "base/Trace.h"
 #include "game/GameState.h"
 #include "locale/LocaleManager.h"
@@ -12,6 +13,7 @@
 #include "persistence/SaveGameManager.h"
 #include "persistence/StoreDatabase.h"
 #include "app/DataDirectory.h"
+#include "app/SplashPicture.h"
 #include "app/Wiring.h"
 #include "services/PushWooshController.h"
 #include "table/GameTableView.h"
@@ -58,6 +60,7 @@ Main::Main(engine::Engine& engine, MainOptions options, native::NativeServices s
     : _engine(engine),
       _options(std::move(options)),
       _services(std::move(services)),
+      _http(std::make_unique<net::HttpClient>([&engine](net::Task t) { engine.postToMainThread(std::move(t)); })),
       _const(shell::Const::buildDefaults()),
       _device(shell::simulatedDevice(_options.device, _options.width, _options.height, _options.dpi)),
       _gameState(std::make_unique<game::GameState>()) {
@@ -79,6 +82,7 @@ Main::~Main() {
 void Main::step(const std::string& name) {
   _steps.push_back(name);
   trace("start-up: " + name);
+  StartupTrace::step(name);
 }
 
 void Main::start() {
@@ -100,21 +104,21 @@ void Main::start() {
 
 void Main::showSplash() {
   // The splash is read directly, before the asset manager exists, so the first frame shows it.
-  int scale = DeviceInfo::artScaleFor(_engine.contentScale());
-  std::string path = _options.assetRoot + "/splash/" + std::to_string(scale) + "x/splash.png";
+  const int scale = DeviceInfo::artScaleFor(_engine.contentScale());
+  const std::string path = SplashPicture::pathFor(_options.assetRoot, scale);
   engine::Bitmap pixels;
   std::string error;
+  std::shared_ptr<SplashPicture> early = std::move(_options.splash);
+  const bool made = early && early->isFor(path) ? early->take(pixels, error) : SplashPicture::make(path, pixels, error);
+  early.reset();
   std::shared_ptr<engine::Texture> texture;
-  if (_engine.backend().decodeImage(path, pixels, error)) {
+  if (made) {
+    StartupTrace::step("splash decoded");
     // Shown at start and under the loading bar only: let go once idle, made again if shown.
-    texture = _engine.graphics().createPagedTexture(RootScene::turnQuarterBack(pixels), scale,
-                                               [this, path](engine::Bitmap& out) {
-                                                 engine::Bitmap portrait;
-                                                 std::string e;
-                                                 if (!_engine.backend().decodeImage(path, portrait, e)) return false;
-                                                 out = RootScene::turnQuarterBack(portrait);
-                                                 return true;
-                                               });
+    texture = _engine.graphics().createPagedTexture(pixels, scale, [path](engine::Bitmap& out) {
+      std::string e;
+      return SplashPicture::make(path, out, e);
+    });
   } else {
     trace("start-up: no splash picture (" + error + "); starting on black");
   }
@@ -201,8 +205,11 @@ void Main::wire() {
   _saveGame = std::make_unique<persistence::SaveGameManager>(*_storage);
 
   _container = std::make_unique<shell::SingletonContainer>(_engine.bus(), _engine.stage(), *_root);
-  WiringServices services(_engine, *_root, *_container, *_views, _adPlacement, _services, _const, _device, *_storage,
-                          *_saveGame, *_gameState);
+  WiringServices services(_engine, *_root, *_container, *_views, _services, _const, _device, *_database, *_storage,
+                          *_saveGame, *_gameState, *_http);
+  if (data.usable) services.privateDirectory = data.path;
+  const std::vector<std::string> languages = locale::Utils::preferredLanguages(locale::Utils::processEnvironment());
+  if (!languages.empty()) services.preferredLanguage = languages.front();
   services.text = [this](const std::string& key, const std::vector<std::string>& parameters) {
     return _locale->getString(key, parameters);
   };
@@ -222,6 +229,7 @@ void Main::wire() {
   _root->dispatchEvent(toMenu);
   _mainMenuShown = _navigation && !_navigation->currentViews().empty();
   step("main menu");
+  StartupTrace::endAfterNextFrame();
   startPush();
 }
 

@@ -13,8 +13,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "native/AdPlacement.h"
 #include "native/NativeServices.h"
+#include "net/HttpClient.h"
 #include "services/AnalyticsController.h"
 #include "services/AppTrackerController.h"
 #include "shell/Const.h"
@@ -48,6 +48,8 @@ struct MainOptions {
   int width = 960, height = 640, dpi = 160;
   std::optional<std::uint64_t> seed;  // fixes the deal shuffles
   std::optional<std::uint32_t> deal;  // the deal number of the run's first new game
+  // The start-up picture, when the program began making it before the window opened.
+  std::shared_ptr<class SplashPicture> splash;
 };
 
 class Main {
@@ -72,6 +74,8 @@ class Main {
   const shell::Const& settings() const { return _const; }
   const shell::DeviceInfo& device() const { return _device; }
   native::NativeServices& services() { return _services; }
+  // The program's one HTTP client (the ad configuration, the cross-promotion).
+  net::HttpClient& http() { return *_http; }
   // The game model; it exists from the start so that automation can name it.
   game::GameState& gameState() const { return *_gameState; }
   shell::ViewContext* viewContext() const { return _views.get(); }
@@ -91,6 +95,8 @@ class Main {
   engine::Engine& _engine;
   MainOptions _options;
   native::NativeServices _services;
+  // Outlives the container, whose instances cancel their requests when they go.
+  std::unique_ptr<net::HttpClient> _http;
   shell::Const _const;
   shell::DeviceInfo _device;
   std::string _language;
@@ -105,7 +111,6 @@ class Main {
   std::unique_ptr<persistence::SaveGameManager> _saveGame;
   std::unique_ptr<shell::GameAssets> _assets;
   std::unique_ptr<shell::ViewContext> _views;
-  native::LoggingAdPlacement _adPlacement;
   // Started before the wiring, which lends them to the container.
   std::unique_ptr<services::AnalyticsController> _analytics;
   std::unique_ptr<services::AppTrackerController> _appTracker;

@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "app/GameEntry.h"
+#include "ads/AdsAutomation.h"
+#include "ads/SmartAdController.h"
 #include "app/Main.h"
 #include "base/Trace.h"
 #include "native/NativeServices.h"
 #include "table/GameTableMediator.h"
+#include "table/HintController.h"
+#include "table/WinnableDealPool.h"
 #include "table/TableAutomation.h"
 
 namespace spider::app {
@@ -18,6 +22,8 @@ int runGame(const AppOptions& options, AppContext& context) {
 
   native::DesktopEnvironment environment;
   environment.post = [&engine](native::Task task) { engine.juggler().delayedCall(0, std::move(task)); };
+  environment.postWhileStopped = [&engine](native::Task task) { engine.postToMainThread(std::move(task)); };
+  environment.later = [&engine](double ms, native::Task task) { engine.juggler().delayedCall(ms / 1000, std::move(task)); };
   environment.nowMs = [&engine] { return engine.time() * 1000; };
   environment.wallClockDays = [] {
     using namespace std::chrono;
@@ -48,6 +54,7 @@ int runGame(const AppOptions& options, AppContext& context) {
   mainOptions.dpi = options.dpi;
   if (options.seed) mainOptions.seed = *options.seed;
   mainOptions.deal = options.deal;
+  mainOptions.splash = std::move(context.splash);
 
   auto game = std::make_unique<Main>(engine, mainOptions, native::makeDesktopServices(environment));
   if (context.automation) {
@@ -56,6 +63,15 @@ int runGame(const AppOptions& options, AppContext& context) {
       if (!ctx.args.empty()) return "screen takes no arguments";
       ctx.out << main->screenJson() << "\n";
       return "";
+    });
+    ads::registerAdsCommand(*context.automation, [main]() -> const ads::SmartAdController* {
+      return main->container() ? main->container()->find<ads::SmartAdController>() : nullptr;
+    });
+    table::WinnableDealPool::registerCommand(*context.automation, [main]() -> table::WinnableDealPool* {
+      return main->container() ? main->container()->find<table::WinnableDealPool>() : nullptr;
+    });
+    table::HintController::registerCommand(*context.automation, [main]() -> table::HintController* {
+      return main->container() ? main->container()->find<table::HintController>() : nullptr;
     });
     // The play screen's commands (tapcard, tapcolumn, tapstock, dragcard, state).
     table::TableAutomation::registerCommands(

@@ -2,13 +2,20 @@
 // Hand wiring of the single instances.
 #include "app/Wiring.h"
 
+#include <chrono>
+
+#include "ads/AdMobController.h"
+#include "ads/AdsWiring.h"
 #include "base/Trace.h"
 #include "game/GameState.h"
 #include "persistence/LocalStorage.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
+#include "native/DesktopAdService.h"
+#include "net/HttpClient.h"
 #include "persistence/UserPreferences.h"
 #include "screens/ScreenContext.h"
+#include "table/WinnableDealPool.h"
 #include "screens/ScreenWiring.h"
 #include "services/GuardedSessionService.h"
 #include "services/ServicesWiring.h"
@@ -45,11 +52,30 @@ const std::vector<std::string>& Wiring::listedOrder() {
 
 void Wiring::wireAll() {
   _s.container.declareOrder(listedOrder());
+  adsConfig();
   navigationConfig();
   // The models come before the subsystems here because their mediators take them at
   // construction; the listed order stays as above.
   modelConfig();
   subsystems();
+}
+
+void Wiring::adsConfig() {
+  SingletonContainer& c = _s.container;
+  // One client for the program: the ad configuration and the cross-promotion share it.
+  c.provide(_s.http);
+  _adsContext = std::make_unique<ads::AdsContext>(_s.engine, c, _s.views, _s.settings, _s.device, _s.database);
+  ads::AdsContext& a = *_adsContext;
+  a.service = _s.native.ads.get();
+  a.desktop = dynamic_cast<native::DesktopAdService*>(a.service);
+  a.http = &_s.http;
+  a.privateDirectory = _s.privateDirectory;
+  a.preferredLanguage = _s.preferredLanguage;
+  a.appVersion = SPIDER_APP_VERSION;
+  a.processorArchitecture = "x86_64";
+  a.epochMs = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count() -
+              _s.engine.time() * 1000;
+  ads::wireAds(a);
 }
 
 void Wiring::navigationConfig() {
@@ -62,7 +88,7 @@ void Wiring::navigationConfig() {
   c.provide(_s.saveGame);
 
   _sessions = std::make_unique<services::GuardedSessionService>(_s.native.sessions.get());
-  ScreenNavigationController::Services nav(_s.engine, _s.root, _s.ads, *_sessions);
+  ScreenNavigationController::Services nav(_s.engine, _s.root, c.get<native::AdPlacement>(), *_sessions);
   nav.sessionKey = _s.settings.FLURRY_APP_KEY;
   nav.sound = [&c] { return c.find<shell::SoundPlayer>(); };
   nav.isSoundEnabled = [&c] {
@@ -72,9 +98,8 @@ void Wiring::navigationConfig() {
   nav.keepAwake = [](bool awake) { trace(std::string("keep-awake: ") + (awake ? "on" : "off")); };
   c.hold(std::make_unique<ScreenNavigationController>(std::move(nav)), "ScreenNavigationController");
   c.hold(std::make_unique<shell::Navigator>(_s.engine.bus(), _popups, _menus), "Navigator");
-  // Crosspromotion, MoreGamesController, InviteFriendsController and SmartAdController
-  // (with RateBoxController beside it) take their places with their subsystems.
-  c.provide<native::AdPlacement>(_s.ads, "AdMobController");
+  // Crosspromotion, MoreGamesController and InviteFriendsController take their places
+  // with their subsystems; RateBoxController starts on SmartAdController's "complete".
   routeEvents();
 }
 
@@ -124,20 +149,31 @@ void Wiring::subsystems() {
   auto& statistics = c.get<persistence::StatisticsManager>();
   auto& preferences = c.get<UserPreferences>();
 
+  auto& placement = c.get<ads::AdMobController>();
   _tableContext = std::make_unique<table::TableContext>(shellContext(), state, _s.saveGame, statistics, preferences,
-                                                        _s.ads);
+                                                        placement);
+  _tableContext->adMob = &placement;
   _tableContext->isTablet = device.isTablet();
   _tableContext->dotsPerInch = device.facts().dpi;
+  _tableContext->storage = &_s.storage;
   table::wireTable(*_tableContext);
 
   _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
-                                                            _s.saveGame, c.get<shell::SoundPlayer>(), _s.ads);
+                                                            _s.saveGame, c.get<shell::SoundPlayer>(), placement);
+  _screenContext->hooks.showFullscreenBanner = [&placement](const std::string& type) {
+    placement.showFullscreenBanner(type);
+  };
+  _screenContext->hooks.setAdPosition = [&placement](double x, double y, const std::string& align) {
+    placement.setAdPosition(x, y, align);
+  };
   _screenContext->share = _s.native.share.get();
   _screenContext->urls = _s.native.urls.get();
   _screenContext->shareSite = _s.settings.SHARE_SITE;
   _screenContext->storePublisher = _s.settings.STORE_PUBLISHER;
   _screenContext->dpi = double(device.facts().dpi);
   _screenContext->isPhone = !device.isTablet() && !device.isIpad();
+  if (auto* pool = c.find<table::WinnableDealPool>())
+    _screenContext->hooks.winnableDeal = [pool](game::GameType type) { return pool->take(type); };
   screens::wireScreens(*_screenContext);
 
   if (_s.analytics && _s.appTracker) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "native/AdPlacement.h"
 #include "native/NativeServices.h"
 #include "shell/Const.h"
 #include "shell/DeviceInfo.h"
@@ -21,10 +20,17 @@
 namespace spider::game {
 class GameState;
 }
+namespace spider::net {
+class HttpClient;
+}
 namespace spider::persistence {
 class LocalStorage;
 class SaveGameManager;
+class StoreDatabase;
 }  // namespace spider::persistence
+namespace spider::ads {
+struct AdsContext;
+}
 namespace spider::screens {
 struct ScreenContext;
 }
@@ -43,32 +49,40 @@ namespace spider::app {
 // What the wiring takes from start-up. The text lookup is set by name.
 struct WiringServices {
   WiringServices(engine::Engine& engine, shell::RootScene& root, shell::SingletonContainer& container,
-                 shell::ViewContext& views, native::AdPlacement& ads, native::NativeServices& native,
-                 const shell::Const& settings, const shell::DeviceInfo& device, persistence::LocalStorage& storage,
-                 persistence::SaveGameManager& saveGame, game::GameState& gameState)
+                 shell::ViewContext& views, native::NativeServices& native, const shell::Const& settings,
+                 const shell::DeviceInfo& device, persistence::StoreDatabase& database,
+                 persistence::LocalStorage& storage, persistence::SaveGameManager& saveGame,
+                 game::GameState& gameState, net::HttpClient& http)
       : engine(engine),
         root(root),
         container(container),
         views(views),
-        ads(ads),
         native(native),
         settings(settings),
         device(device),
+        database(database),
         storage(storage),
         saveGame(saveGame),
-        gameState(gameState) {}
+        gameState(gameState),
+        http(http) {}
 
   engine::Engine& engine;
   shell::RootScene& root;
   shell::SingletonContainer& container;
   shell::ViewContext& views;
-  native::AdPlacement& ads;
   native::NativeServices& native;
   const shell::Const& settings;
   const shell::DeviceInfo& device;
+  persistence::StoreDatabase& database;
   persistence::LocalStorage& storage;
   persistence::SaveGameManager& saveGame;
   game::GameState& gameState;
+  // The program's one HTTP client; also in the container for every subsystem.
+  net::HttpClient& http;
+  // Where private files go ("adconf.bin"); empty: memory only.
+  std::string privateDirectory;
+  // The device's first preferred language as a tag ("pt-BR").
+  std::string preferredLanguage;
   // A text of the language bundle by key, placeholders filled.
   shell::TextLookup text;
   // Started before the wiring (analytics and attribution come first at start-up).
@@ -89,6 +103,9 @@ class Wiring {
   // Everything below, in this order.
   void wireAll();
 
+  // The ad controller and the placement, made before the list as navigation needs the
+  // placement.
+  void adsConfig();
   // Navigation, its helper and the routes of the bus event types it answers.
   void navigationConfig();
   void modelConfig();
@@ -109,6 +126,7 @@ class Wiring {
   shell::PopupManager _popups;
   shell::MenuManager _menus;
   // What the subsystems' mediators and builders share; outlives the container's instances.
+  std::unique_ptr<ads::AdsContext> _adsContext;
   std::unique_ptr<table::TableContext> _tableContext;
   std::unique_ptr<screens::ScreenContext> _screenContext;
   std::unique_ptr<services::ServicesContext> _servicesContext;

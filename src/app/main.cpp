@@ -9,12 +9,16 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "app/AppOptions.h"
 #include "app/Demo.h"
 #include "app/GameEntry.h"
 #include "app/MemoryReport.h"
 #include "app/WindowPlacementFile.h"
+#include "app/SplashPicture.h"
+#include "base/StartupTrace.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "platform/HeadlessBackend.h"
@@ -36,55 +40,82 @@ std::string executablePath(const char* argv0) {
   return argv0;
 }
 
-// Lines from a descriptor without blocking the window: bytes are taken only when poll
-// says they are there, so lines that arrive together are all seen at once.
+// Lines from a descriptor without blocking the window: a thread of its own reads the
+// bytes as they come and wakes the window's loop, which otherwise sleeps until input or a
+// timer. Lines that arrive together are all seen at once.
 class LineReader {
  public:
-  explicit LineReader(int fd) : _fd(fd) {}
-  // The next complete line, if one is buffered (the last line may lack its newline at EOF).
+  LineReader(int fd, engine::Backend& backend) {
+    // Detached: at the end of the run it may still be blocked in a read of an open pipe.
+    std::thread([state = _state, fd, &backend] {
+      char buf[4096];
+      for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        {
+          std::lock_guard<std::mutex> lock(state->mutex);
+          if (n > 0) state->bytes.append(buf, static_cast<std::size_t>(n));
+          if (n <= 0) state->eof = true;
+          if (state->gone) return;
+          backend.wakeFromAnyThread();
+        }
+        if (n <= 0) return;
+      }
+    }).detach();
+  }
+  ~LineReader() {
+    std::lock_guard<std::mutex> lock(_state->mutex);
+    _state->gone = true;  // the backend may be gone before the thread wakes
+  }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The next complete line, if one has arrived (the last line may lack its newline at EOF).
   bool next(std::string& line) {
-    const auto nl = _buffer.find('\n');
+    std::lock_guard<std::mutex> lock(_state->mutex);
+    std::string& buffer = _state->bytes;
+    const auto nl = buffer.find('\n');
     if (nl == std::string::npos) {
-      if (!_eof || _buffer.empty()) return false;
-      line = std::move(_buffer);
-      _buffer.clear();
+      if (!_state->eof || buffer.empty()) return false;
+      line = std::move(buffer);
+      buffer.clear();
       return true;
     }
-    line = _buffer.substr(0, nl);
-    _buffer.erase(0, nl + 1);
+    line = buffer.substr(0, nl);
+    buffer.erase(0, nl + 1);
     return true;
   }
-  // Reads what is there now; false at the end of input.
-  bool fill() {
-    char buf[4096];
-    const ssize_t n = ::read(_fd, buf, sizeof buf);
-    if (n <= 0) {
-      _eof = true;
-      return false;
-    }
-    _buffer.append(buf, static_cast<std::size_t>(n));
-    return true;
+  // Whether next() has something to say.
+  bool ready() const {
+    std::lock_guard<std::mutex> lock(_state->mutex);
+    return _state->eof || _state->bytes.find('\n') != std::string::npos;
   }
-  bool eof() const { return _eof; }
+  bool eof() const {
+    std::lock_guard<std::mutex> lock(_state->mutex);
+    return _state->eof && _state->bytes.empty();
+  }
 
  private:
-  int _fd;
-  std::string _buffer;
-  bool _eof = false;
+  struct State {
+    std::mutex mutex;
+    std::string bytes;
+    bool eof = false;
+    bool gone = false;
+  };
+  std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 // Runs a script in a window: the loop keeps drawing while the next line is awaited.
 int runWindowScript(engine::Engine& engine, engine::Automation& automation, std::istream& in, int fd) {
   int n = 0;
   std::string line;
-  LineReader reader(fd);
+  std::unique_ptr<LineReader> reader;
+  if (fd >= 0) reader = std::make_unique<LineReader>(fd, engine.backend());
   const auto nextLine = [&]() -> bool {
-    if (fd < 0) return static_cast<bool>(std::getline(in, line));
-    while (!reader.next(line)) {
-      if (reader.eof()) return false;
-      platform::runWindow(engine, -1, fd);  // until input is readable (or quit)
+    if (!reader) return static_cast<bool>(std::getline(in, line));
+    while (!reader->next(line)) {
+      if (reader->eof()) return false;
+      platform::runWindow(engine, -1, [&] { return reader->ready(); });  // until a line (or quit)
       if (engine.quitRequested()) return false;
-      reader.fill();
     }
     return true;
   };
@@ -110,6 +141,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   app::AppOptions o = parsed.options;
+  if (o.traceStartup) StartupTrace::enable();
   if (o.help) {
     std::fputs(app::usage().c_str(), stdout);
     return 0;
@@ -118,6 +150,11 @@ int main(int argc, char** argv) {
     std::fputs(app::versionText().c_str(), stdout);
     return 0;
   }
+
+  // The start-up picture is decoded while the window opens (the one for one pixel a unit,
+  // which the window nearly always has; another is decoded once known).
+  std::shared_ptr<app::SplashPicture> splash;
+  if (!o.demo) splash = std::make_shared<app::SplashPicture>(app::SplashPicture::pathFor(o.assetsDir, 1));
 
   std::unique_ptr<engine::Backend> backend;
   platform::HeadlessBackend* headless = nullptr;
@@ -157,6 +194,7 @@ int main(int argc, char** argv) {
     backend = std::move(opened);
   }
   engine::Engine engine(*backend);
+  StartupTrace::step("engine made");
 
   std::unique_ptr<platform::HeadlessHost> headlessHost;
   std::unique_ptr<platform::WindowHost> windowHost;
@@ -186,7 +224,7 @@ int main(int argc, char** argv) {
     automation = std::make_unique<engine::Automation>(engine, *host, std::cout);
   }
 
-  app::AppContext context{engine, automation.get(), o.assetsDir, {}};
+  app::AppContext context{engine, automation.get(), o.assetsDir, {}, std::move(splash)};
   context.run = [&]() -> int {
     if (automation) {
       if (headless) return automation->run(*script);

@@ -2,10 +2,12 @@
 #include "engine/AssetManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <set>
 
+#include "base/StartupTrace.h"
 #include "base/Trace.h"
 #include "engine/Atlas.h"
 #include "engine/Engine.h"
@@ -19,7 +21,6 @@ constexpr std::size_t MAX_ATLAS_JSON = 4u << 20;
 constexpr double UNKNOWN_SIZE = 64;  // stand-in for a name no atlas lists
 constexpr double MIN_SCALE = 0.25, MAX_SCALE = 4;
 constexpr double SAME_SCALE = 0.01;  // closer than this: no resampling
-constexpr std::size_t TEXTURE_JOBS_PER_FRAME = 8;
 
 // Decodes an image and brings it from the scale it was drawn at to the one we keep.
 bool loadScaled(Backend& backend, const std::string& path, double from, double to, Bitmap& out, std::string& error) {
@@ -131,15 +132,16 @@ void AssetManager::loadQueueNow() {
 }
 
 bool AssetManager::step() {
-  // Textures read only a description and a header: a frame takes several. A sound is
-  // decoded now, so it takes a frame of its own.
-  for (std::size_t textures = 0; _done < _jobs.size();) {
-    const bool sound = _jobs[_done].kind == Job::Sound;
-    if (sound && textures > 0) break;
+  // As many jobs as fit in the frame's budget, and at least one: the bar still moves at
+  // the frame rate, but a frame is not spent on a job that takes a millisecond.
+  const auto start = std::chrono::steady_clock::now();
+  const auto budget = std::chrono::duration<double>(_frameBudget);
+  while (_done < _jobs.size()) {
     runJob(_jobs[_done++]);
-    if (sound || ++textures >= TEXTURE_JOBS_PER_FRAME) break;
+    if (std::chrono::steady_clock::now() - start >= budget) break;
   }
   const bool finished = _done >= _jobs.size();
+  if (StartupTrace::on()) StartupTrace::step("loaded " + std::to_string(_done) + " of " + std::to_string(_jobs.size()));
   const double ratio = _jobs.empty() ? 1.0 : static_cast<double>(_done) / static_cast<double>(_jobs.size());
   if (finished) {
     _jobs.clear();

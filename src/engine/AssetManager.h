@@ -45,10 +45,12 @@ class AssetManager {
 
   // Queues a directory of the root ("textures" or "sounds").
   void enqueue(const std::string& directory);
-  // Starts loading the queue; onProgress gets increasing ratios over several frames and
-  // finally exactly 1 (a frame reads several atlases but decodes at most one sound). An
-  // empty queue reports 1 on the next frame.
+  // Starts loading the queue; onProgress gets increasing ratios, one a frame, and
+  // finally exactly 1. A frame runs jobs until its budget (real seconds) is spent, and
+  // at least one. An empty queue reports 1 on the next frame.
   void loadQueue(std::function<void(double ratio)> onProgress);
+  void setFrameBudget(double seconds) { _frameBudget = seconds; }
+  static constexpr double FRAME_BUDGET = 0.010;  // of a 60 Hz frame's 16.7 ms
   bool isLoading() const { return _loading; }
   // Loads everything queued now, without frames (tools, tests).
   void loadQueueNow();
@@ -82,6 +84,7 @@ class AssetManager {
   std::map<std::string, double> _atlasScales;
   std::vector<Job> _jobs;
   std::size_t _done = 0;
+  double _frameBudget = FRAME_BUDGET;
   bool _loading = false;
   std::function<void(double)> _onProgress;
   std::map<std::string, TextureRegion> _regions;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/StartupTrace.h"
 #include "base/Trace.h"
 
 namespace spider::engine {
@@ -17,10 +18,13 @@ Engine::Engine(Backend& backend)
       _posted([&backend] { backend.wakeFromAnyThread(); }) {
   const Size s = backend.stageSize();
   _stage = std::make_unique<Stage>(s.width, s.height);
+  _overlay = std::make_unique<Stage>(s.width, s.height);
+  _overlay->clearNeedsRedraw();
 }
 
 Engine::~Engine() {
   // Views first: their handlers may still reach the bus and the clocks.
+  _overlay.reset();
   _stage.reset();
 }
 
@@ -39,7 +43,7 @@ void Engine::readFileAsync(const std::string& path, std::size_t maxBytes, FileRe
 void Engine::addFrameTask(std::function<bool()> fn) { _tasks.push_back(std::move(fn)); }
 
 double Engine::idleFor() const {
-  if (!_reads.empty() || !_tasks.empty() || !_posted.empty() || _stage->needsRedraw()) return 0;
+  if (!_reads.empty() || !_tasks.empty() || !_posted.empty() || _stage->needsRedraw() || _overlay->needsRedraw()) return 0;
   double t = _timers.nextDueIn();
   if (_running) t = std::min(t, _juggler.nextDueIn());
   return t;
@@ -74,10 +78,15 @@ void Engine::advanceFrame(double seconds) {
   for (auto& t : tasks)
     if (t()) _tasks.push_back(std::move(t));
 
-  if (_running) {
-    _stage->dispatchEventWith(events::ENTER_FRAME);
-    if (_stage->needsRedraw()) renderFrame(false);
-  }
+  if (_running) _stage->dispatchEventWith(events::ENTER_FRAME);
+  if ((_running && _stage->needsRedraw()) || _overlay->needsRedraw()) renderFrame(false);
+}
+
+void Engine::passIdleTime(double seconds) {
+  if (seconds <= 0) return;
+  _time += seconds;
+  _timers.advanceTime(seconds);
+  if (_running) _juggler.advanceTime(seconds);
 }
 
 void Engine::renderNow() { renderFrame(true); }
@@ -175,6 +184,8 @@ void Engine::paintFrame(bool full) {
   const double s = _backend.contentScale();
   _stage->render(ctx, Matrix::scaling(s, s), 1.0);
   _stage->clearNeedsRedraw();
+  _overlay->render(ctx, Matrix::scaling(s, s), 1.0);
+  _overlay->clearNeedsRedraw();
   _lastDrawCalls = ctx.drawCalls;
 
   const Size stage = _backend.stageSize();
@@ -224,15 +235,26 @@ void Engine::paintFrame(bool full) {
   _drawnColor = _stage->color();
   _forceFull = false;
   ++_framesDrawn;
+  StartupTrace::frameDrawn(_framesDrawn, _lastRedrawn);
 }
 
 void Engine::onTouch(int id, TouchPhase phase, double x, double y) {
+  auto onOverlay = std::find(_overlayTouches.begin(), _overlayTouches.end(), id);
+  if (phase == TouchPhase::Began && onOverlay == _overlayTouches.end() && _overlay->hitTestStage({x, y}))
+    onOverlay = _overlayTouches.insert(_overlayTouches.end(), id);
+  if (onOverlay != _overlayTouches.end()) {
+    if (phase == TouchPhase::Ended) _overlayTouches.erase(onOverlay);
+    _overlay->processTouch(id, phase, x, y);
+    return;
+  }
   if (!_running) return;
   _stage->processTouch(id, phase, x, y);
 }
 
 void Engine::onKey(const KeyPress& press) {
-  if (!_running) return;
+  KeyboardEvent overlayKey(press);
+  _overlay->dispatchEvent(overlayKey);
+  if (overlayKey.isPropagationStopped() || !_running) return;
   _stage->processKey(press);
 }
 
@@ -247,6 +269,7 @@ void Engine::onDeactivate() { _app.dispatchEventWith(events::DEACTIVATE); }
 
 void Engine::onResize(double w, double h, double) {
   _stage->setSize(w, h);
+  _overlay->setSize(w, h);
   _forceFull = true;
   requestRedraw();
 }

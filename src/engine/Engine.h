@@ -39,6 +39,11 @@ class Engine : public InputSink {
 
   Backend& backend() { return _backend; }
   Stage& stage() { return *_stage; }
+  // What the device draws over the app (the desktop ad stand-in's house ads): drawn above
+  // the stage, first to get the touches that land on it and every key (a handler stops
+  // the key's propagation to keep it), and drawn and touchable while the app is stopped
+  // too, as a phone's own views over a paused app are.
+  Stage& overlay() { return *_overlay; }
   // Tweens and delayed/repeating calls of the screens; paused while the engine is stopped.
   Juggler& juggler() { return _juggler; }
   // Calls that must run even while stopped (the 50 ms restart after activation).
@@ -59,6 +64,9 @@ class Engine : public InputSink {
   // One frame of `seconds`: input, posted tasks, timers, juggler, file completions, frame
   // tasks, "enterFrame", then a draw if anything changed.
   void advanceFrame(double seconds);
+  // Moves the clocks over time the loop slept with nothing to animate: due timers run,
+  // nothing is polled or drawn.
+  void passIdleTime(double seconds);
   // Draws the whole frame now, changed or not (screenshots).
   void renderNow();
   // Redraws only the areas whose draws changed since the last frame, when the renderer
@@ -68,6 +76,10 @@ class Engine : public InputSink {
   double lastRedrawnPixels() const { return _lastRedrawn; }
   // Seconds the engine clock has advanced.
   double time() const { return _time; }
+  // The backend's time at the last frame a real-time loop ran (< 0: none yet), so that a
+  // loop run again after other work (a script's command) counts the time in between.
+  double loopFrameAt() const { return _loopFrameAt; }
+  void setLoopFrameAt(double t) { _loopFrameAt = t; }
   std::uint64_t framesDrawn() const { return _framesDrawn; }
   int lastDrawCalls() const { return _lastDrawCalls; }
   // Seconds the loop may sleep before it has work again (0 = work now).
@@ -117,6 +129,8 @@ class Engine : public InputSink {
   Juggler _juggler;
   Juggler _timers;
   std::unique_ptr<Stage> _stage;
+  std::unique_ptr<Stage> _overlay;
+  std::vector<int> _overlayTouches;  // touches that began on the overlay
   std::vector<PendingRead> _reads;
   std::vector<std::function<bool()>> _tasks;
   MainThreadQueue _posted;
@@ -133,6 +147,7 @@ class Engine : public InputSink {
   Color _drawnColor = 0;
   double _lastRedrawn = 0;
   double _time = 0;
+  double _loopFrameAt = -1;
   bool _running = true;
   bool _quit = false;
 };

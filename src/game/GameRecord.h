@@ -78,6 +78,7 @@ struct GameRecord {
   std::uint32_t time = 0;
   std::uint32_t moves = 0;
   std::uint32_t remaingStockDeals = 0;
+  std::uint32_t hintsUsed = 0;  // hints asked for in this game; 0 in records made before them
   std::vector<CardRecord> stockCards;  // bottom first; the last is dealt next
   std::vector<PileRecord> columns;     // copyFrom matches each by its position
   std::vector<PileRecord> foundations;  // copyFrom fills foundation i from the i-th entry
@@ -90,7 +91,7 @@ struct GameRecord {
 
   bool operator==(const GameRecord& o) const {
     return type == o.type && deal == o.deal && score == o.score && time == o.time && moves == o.moves &&
-           remaingStockDeals == o.remaingStockDeals && stockCards == o.stockCards &&
+           remaingStockDeals == o.remaingStockDeals && hintsUsed == o.hintsUsed && stockCards == o.stockCards &&
            columns == o.columns && foundations == o.foundations &&
            undoHistory == o.undoHistory && redoMoves == o.redoMoves && deckOfCards == o.deckOfCards &&
            inGame == o.inGame && showNewGameBanner == o.showNewGameBanner;

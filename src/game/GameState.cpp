@@ -58,6 +58,7 @@ void GameState::resetGame(GameType gameType) {
   _time = 0;
   _moves = 0;
   _dealNumber.reset();
+  _hintsUsed = 0;
   _stockCards.clear();
   _undoHistory.clear();
   _redoMoves.clear();
@@ -149,6 +150,7 @@ Card* GameState::getCardFromObject(const CardRecord& cardObj) const {
 void GameState::copyFrom(const GameRecord& source) {
   resetGame(source.type);
   _dealNumber = source.deal;
+  _hintsUsed = source.hintsUsed;
   _score = source.score;
   _time = source.time;
   _moves = source.moves;
@@ -251,6 +253,7 @@ GameRecord GameState::toRecord() const {
   GameRecord record;
   record.type = _type;
   record.deal = _dealNumber;
+  record.hintsUsed = _hintsUsed;
   record.score = _score;
   record.time = _time;
   record.moves = _moves;

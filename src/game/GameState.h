@@ -107,6 +107,10 @@ class GameState {
   std::uint32_t remaingStockDeals() const { return _remaingStockDeals; }
   void setRemaingStockDeals(std::uint32_t deals) { _remaingStockDeals = deals; }
   GameType type() const { return _type; }
+  // Hints the player asked for in this game (they cost no points; the end of the game
+  // says how many).
+  std::uint32_t hintsUsed() const { return _hintsUsed; }
+  void setHintsUsed(std::uint32_t hints) { _hintsUsed = hints; }
   // The deal number of this game; none for a table that was reset, or restored from a
   // record made before games had numbers.
   std::optional<std::uint32_t> dealNumber() const { return _dealNumber; }
@@ -172,6 +176,7 @@ class GameState {
   std::uint32_t _remaingStockDeals = 0;
   GameType _type = TYPE_NORMAL;
   std::optional<std::uint32_t> _dealNumber;
+  std::uint32_t _hintsUsed = 0;
   std::optional<std::uint32_t> _nextDealNumber;
   std::vector<UndoData> _undoHistory;
   std::vector<Move> _redoMoves;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The game's one door to the banner: navigation tells it when the banner and the views
-// shown beside it may show. The ad subsystem implements it over its controller.
+// Navigation's view of the ad placement: it tells it when the banner and the views shown
+// beside it may show. The ad subsystem's AdMobController implements it (navigation lies
+// below the ads, so it sees only this).
 #pragma once
 
 #include <string>
@@ -16,7 +17,8 @@ class AdPlacement {
   virtual void setAdVisibility(bool visible) = 0;
 };
 
-// Until the ad subsystem is wired: keeps and logs what it was told; shows nothing.
+// A placement that keeps and logs what it was told and shows nothing: for tests and
+// tools that run navigation or the screens without the ad subsystem.
 class LoggingAdPlacement : public AdPlacement {
  public:
   void setRemoveViewsVisibility(bool visible) override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Desktop stand-in for the native ad service.
+// Desktop stand-in for the native ad service: its objects, counting and house ads.
 #include "native/DesktopAdService.h"
 
 #include <string_view>
@@ -95,9 +95,15 @@ const char* adOrigin(Kind kind) {
 DesktopAdService::DesktopAdService(Post post, std::function<double()> nowMs)
     : _post(std::move(post)), _nowMs(std::move(nowMs)) {}
 
+DesktopAdService::~DesktopAdService() {
+  if (!_screen) return;
+  for (auto& [kind, list] : _objects)
+    for (std::size_t id = 0; id < list.size(); ++id) _screen->remove(std::string(adOrigin(kind)) + " " + std::to_string(id));
+}
+
 bool DesktopAdService::open() {
   _open = true;
-  note("opened (no ad network on this machine: requests get no fill)");
+  note("opened (house/NAME ad units are served from the game's art; others get no fill)");
   return true;
 }
 
@@ -108,8 +114,9 @@ const std::vector<DesktopAdService::AdObject>& DesktopAdService::objects(Kind ki
 }
 
 void DesktopAdService::emitStatus(const std::string& code, const std::string& level) {
-  _post([this, code, level] {
-    if (_listener) _listener(code, level);
+  std::weak_ptr<int> alive = _life;
+  _post([this, alive, code, level] {
+    if (!alive.expired() && _listener) _listener(code, level);
   });
 }
 
@@ -128,7 +135,6 @@ std::optional<int> DesktopAdService::call(const std::string& name, const std::ve
   }
   if ((name == "pause" || name == "resume") && args.empty()) {
     _paused = name == "pause";
-    note(name);
     return std::nullopt;
   }
   // The app's own native log lines: the desktop's native log is the trace the caller
@@ -153,7 +159,11 @@ std::optional<int> DesktopAdService::create(Kind kind, const std::vector<AdArg>&
   object.kind = kind;
   object.adUnits = std::get<std::vector<std::string>>(args[0]);
   object.enabled = kind == Kind::MediumRect;
-  if (kind == Kind::Banner) object.size = std::get<std::string>(args[1]);
+  object.lastShownMs = _nowMs ? _nowMs() : 0;
+  if (kind == Kind::Banner) {
+    object.size = std::get<std::string>(args[1]);
+    object.refreshMs = std::get<int>(args[2]);
+  }
   if (kind == Kind::Interstitial || kind == Kind::Fullscreen) {
     const std::string& mode = std::get<std::string>(args[1]);
     if (mode != "eventCount" && mode != "timeInterval") {
@@ -162,12 +172,15 @@ std::optional<int> DesktopAdService::create(Kind kind, const std::vector<AdArg>&
     }
     object.timeBased = mode == "timeInterval";
     object.threshold = std::get<int>(args[2]);
+    if (kind == Kind::Fullscreen) object.stretched = std::get<bool>(args[3]);
   }
   int id = static_cast<int>(list.size());
   list.push_back(std::move(object));
+  // The ad unit names come from the settings or the server: only their number is logged.
   note(std::string("created ") + adOrigin(kind) + " " + std::to_string(id) + " with " +
        std::to_string(list.back().adUnits.size()) + " ad units");
   if (kind == Kind::Banner || kind == Kind::MediumRect) requestAd(kind, id);
+  else preload(kind, id);
   return id;
 }
 
@@ -196,8 +209,11 @@ std::optional<int> DesktopAdService::onObject(Kind kind, const std::string& name
   int id = std::get<int>(args[0]);
   switch (op) {
     case Op::Destroy: object->destroyed = true; break;
-    case Op::Refresh: requestAd(kind, id); break;
-    case Op::SetAdUnits: object->adUnits = std::get<std::vector<std::string>>(args[1]); break;
+    case Op::Refresh: requestAd(kind, id); return std::nullopt;
+    case Op::SetAdUnits:
+      object->adUnits = std::get<std::vector<std::string>>(args[1]);
+      object->rotation = 0;
+      break;
     case Op::SetPosition: object->position = std::get<std::string>(args[1]); break;
     case Op::SetOffset:
       object->offsetX = std::get<int>(args[1]);
@@ -205,8 +221,8 @@ std::optional<int> DesktopAdService::onObject(Kind kind, const std::string& name
       break;
     case Op::SetEnabled: object->enabled = std::get<bool>(args[1]); break;
     case Op::Scale: object->scale = asDouble(args[1]); break;
-    case Op::RegisterEvent: tryToShow(kind, id, true); break;
-    case Op::Show: tryToShow(kind, id, false); break;
+    case Op::RegisterEvent: tryToShow(kind, id, true); return std::nullopt;
+    case Op::Show: tryToShow(kind, id, false); return std::nullopt;
     case Op::SetInterval:
       object->timeBased = true;
       object->threshold = std::get<int>(args[1]);
@@ -219,46 +235,114 @@ std::optional<int> DesktopAdService::onObject(Kind kind, const std::string& name
     case Op::Pause: object->paused = true; break;
     case Op::Resume: object->paused = false; break;
   }
+  if (kind == Kind::Banner || kind == Kind::MediumRect) redraw(kind, id);
   return std::nullopt;
 }
 
+int DesktopAdService::nextDesign(AdObject& object) {
+  const int designs = _screen ? _screen->designs() : 0;
+  const std::size_t n = object.adUnits.size();
+  for (std::size_t k = 0; k < n && designs > 0; ++k) {
+    const std::size_t at = (object.rotation + k) % n;
+    const std::string& unit = object.adUnits[at];
+    if (unit.rfind(HOUSE_PREFIX, 0) != 0) continue;
+    object.rotation = (at + 1) % n;
+    // Any name serves: the same name always gets the same picture.
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : unit.substr(std::string_view(HOUSE_PREFIX).size())) hash = (hash ^ c) * 16777619u;
+    return static_cast<int>(hash % static_cast<std::uint32_t>(designs));
+  }
+  return -1;
+}
+
 void DesktopAdService::requestAd(Kind kind, int id) {
-  const AdObject& object = _objects[kind][id];
-  std::string level = std::to_string(id) + "_0";
-  std::string origin = adOrigin(kind);
+  AdObject& object = _objects[kind][id];
+  const std::string level = std::to_string(id) + "_0";
+  const std::string origin = adOrigin(kind);
   if (object.adUnits.empty()) {
     // A request without an ad unit is malformed; a device service fails it.
+    object.received = false;
     emitStatus(origin + "_onFailedToReceiveAd", level + "_1");
+  } else if (int design = nextDesign(object); design >= 0) {
+    object.received = true;
+    object.design = design;
+    emitStatus(origin + "_onReceivedAd", level);
   } else {
-    emitStatus(origin + (_simulatedFill ? "_onReceivedAd" : "_onNoFill"), level);
+    object.received = false;
+    emitStatus(origin + "_onNoFill", level);
   }
+  redraw(kind, id);
+  if (kind == Kind::Banner) scheduleRefresh(id);
+}
+
+void DesktopAdService::scheduleRefresh(int id) {
+  AdObject& banner = _objects[Kind::Banner][id];
+  if (!_later || banner.refreshMs <= 0 || banner.destroyed) return;
+  const int token = ++banner.refreshToken;
+  std::weak_ptr<int> alive = _life;
+  _later(banner.refreshMs, [this, alive, id, token] {
+    if (alive.expired()) return;
+    AdObject& b = _objects[Kind::Banner][id];
+    // A refresh asked for in between has scheduled its own.
+    if (b.refreshToken == token && !b.destroyed) requestAd(Kind::Banner, id);
+  });
+}
+
+void DesktopAdService::redraw(Kind kind, int id) {
+  if (!_screen) return;
+  const AdObject& object = _objects[kind][id];
+  const std::string key = std::string(adOrigin(kind)) + " " + std::to_string(id);
+  if (!object.received || !object.enabled || object.destroyed) return _screen->remove(key);
+  AdScreen::Placement place;
+  place.design = object.design;
+  place.size = kind == Kind::MediumRect ? "iabMrect" : object.size;
+  place.position = object.position;
+  place.offsetX = object.offsetX;
+  place.offsetY = object.offsetY;
+  place.scale = object.scale;
+  _screen->place(key, place);
+}
+
+void DesktopAdService::preload(Kind kind, int id) {
+  AdObject& object = _objects[kind][id];
+  const std::string origin = adOrigin(kind), level = std::to_string(id) + "_0";
+  if (object.adUnits.empty()) return emitStatus(origin + "_onFailedToReceiveAd", level + "_1");
+  std::size_t rotation = object.rotation;
+  const bool house = nextDesign(object) >= 0;
+  object.rotation = rotation;  // loading does not use up an ad unit
+  emitStatus(origin + (house ? "_onReceivedAd" : "_onNoFill"), level);
 }
 
 void DesktopAdService::tryToShow(Kind kind, int id, bool countEvent) {
   AdObject& object = _objects[kind][id];
   if (_paused || object.paused) return;
+  const double now = _nowMs ? _nowMs() : 0;
   if (countEvent) {
     if (object.timeBased) {
-      double now = _nowMs ? _nowMs() : 0;
-      if (object.lastShownMs >= 0 && now - object.lastShownMs < object.threshold) return;
+      if (now - object.lastShownMs < object.threshold) return;
     } else if (++object.events < object.threshold) {
       return;
     }
   }
-  object.events = 0;
-  object.lastShownMs = _nowMs ? _nowMs() : 0;
-  std::string origin = adOrigin(kind);
-  std::string level = std::to_string(id) + "_0";
-  if (object.adUnits.empty()) {
-    emitStatus(origin + "_onFailedToReceiveAd", level + "_1");
-  } else if (!_simulatedFill) {
-    note(origin + " " + std::to_string(id) + ": nothing to show (no fill)");
-    emitStatus(origin + "_onNoFill", level);
-  } else {
-    emitStatus(origin + "_onReceivedAd", level);
-    emitStatus(origin + "_onPresentScreen", level);
-    emitStatus(origin + "_onDismissScreen", level);
+  const std::string origin = adOrigin(kind), level = std::to_string(id) + "_0";
+  if (_screen && _screen->presenting()) {
+    note(origin + " " + std::to_string(id) + ": another ad covers the app; not shown");
+    return;
   }
+  object.events = 0;
+  if (object.adUnits.empty()) return emitStatus(origin + "_onFailedToReceiveAd", level + "_1");
+  const bool stretched = kind == Kind::Interstitial || object.stretched;
+  std::weak_ptr<int> alive = _life;
+  auto closed = [this, alive, origin, level] {
+    if (!alive.expired()) emitStatus(origin + "_onDismissScreen", level);
+  };
+  if (nextDesign(object) < 0 || !_screen->present(stretched, closed)) {
+    note(origin + " " + std::to_string(id) + ": nothing to show (no fill)");
+    return emitStatus(origin + "_onNoFill", level);
+  }
+  object.lastShownMs = now;
+  ++object.shown;
+  emitStatus(origin + "_onPresentScreen", level);
 }
 
 }  // namespace spider::native

@@ -10,7 +10,9 @@ namespace spider::native {
 
 NativeServices makeDesktopServices(const DesktopEnvironment& env) {
   NativeServices services;
-  services.ads = std::make_unique<DesktopAdService>(env.post, env.nowMs);
+  auto ads = std::make_unique<DesktopAdService>(env.postWhileStopped ? env.postWhileStopped : env.post, env.nowMs);
+  ads->setScheduler(env.later);
+  services.ads = std::move(ads);
   services.share = std::make_unique<DesktopShareService>(env.post, env.clipboard);
   services.social = std::make_unique<DesktopSocialService>(env.post);
   services.rating = std::make_unique<DesktopRatingService>(env.wallClockDays);

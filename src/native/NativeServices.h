@@ -36,6 +36,11 @@ struct NativeServices {
 // What the desktop offers the stand-ins. Empty functions mean "not available here".
 struct DesktopEnvironment {
   Post post;                             // required: answers arrive through it
+  // Like post, and runs while the app is stopped too (a covering ad closes then); post
+  // when empty.
+  Post postWhileStopped;
+  // Runs a task after a delay in milliseconds (banner refresh); empty: never.
+  std::function<void(double ms, Task task)> later;
   std::function<double()> nowMs;         // main clock in milliseconds
   std::function<double()> wallClockDays; // wall clock in days
   Clipboard clipboard;

@@ -279,6 +279,11 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
     out += ",\"deal\":";
     appendNumber(out, *record.deal);
   }
+  // Only a game that used hints carries the count, so other records stay as they were.
+  if (record.hintsUsed != 0) {
+    out += ",\"hintsUsed\":";
+    appendNumber(out, record.hintsUsed);
+  }
   out += ",\"score\":";
   appendNumber(out, record.score);
   out += ",\"time\":";
@@ -422,6 +427,8 @@ std::optional<GameRecord> SavedGameRecord::fromJson(const Value& object, std::st
     case FieldRead::MISSING:
       break;
   }
+  record.hintsUsed =
+      static_cast<std::uint32_t>(integerOr(object, SavedGameRecord::HINTS_USED, 0, UINT32_MAX_, 0));
   record.score = static_cast<std::int32_t>(integerOr(object, "score", INT32_MIN_, INT32_MAX_, 0));
   record.time = static_cast<std::uint32_t>(integerOr(object, "time", 0, UINT32_MAX_, 0));
   record.moves = static_cast<std::uint32_t>(integerOr(object, "moves", 0, UINT32_MAX_, 0));

@@ -75,6 +75,8 @@ void UserPreferences::populateFromObject(const Value& object) {
   readId(object, "tableBackgroundId", TABLE_PINK, TABLE_GREEN, tableBackgroundId);
   readSpeed(object, speedId);
   readFlag(object, "firstMatchStart", true, firstMatchStart);
+  readFlag(object, "showWinnable", false, showWinnable);
+  readFlag(object, "winnableDealsOnly", false, winnableDealsOnly);
 }
 
 Value UserPreferences::toJson() const {
@@ -82,7 +84,9 @@ Value UserPreferences::toJson() const {
                {"speedId", static_cast<std::int32_t>(speedId)},
                {"deckId", deckId},
                {"tableBackgroundId", tableBackgroundId},
-               {"firstMatchStart", firstMatchStart}};
+               {"firstMatchStart", firstMatchStart},
+               {"showWinnable", showWinnable},
+               {"winnableDealsOnly", winnableDealsOnly}};
 }
 
 bool UserPreferences::save() { return _storage.saveObject(STORE_NAME, Value{{"data", toJson().dump()}}); }

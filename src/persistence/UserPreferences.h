@@ -32,13 +32,13 @@ class UserPreferences {
   // defaults (traced when broken).
   explicit UserPreferences(LocalStorage& storage);
 
-  // Takes the five fields from the keys of the same names. A missing boolean reads as
+  // Takes the seven fields from the keys of the same names. A missing boolean reads as
   // false. An id that is missing or names no choice (there is no card back 0) keeps
   // its default, and a value of the wrong type keeps the field's default; both traced.
   void populateFromObject(const Value& object);
-  // Writes the five fields and commits; false when the commit failed (traced).
+  // Writes the seven fields and commits; false when the commit failed (traced).
   bool save();
-  // The record's JSON form: exactly the five keys.
+  // The record's JSON form: the five first keys and, beside them, the solver's two.
   Value toJson() const;
 
   bool isSoundEnabled = true;
@@ -46,6 +46,10 @@ class UserPreferences {
   std::int32_t deckId = DECK_RED;
   std::int32_t tableBackgroundId = TABLE_GREEN;
   bool firstMatchStart = true;
+  // The solver's: the "winnable from here?" mark in the header, and new games dealt only
+  // from deals it has won. Both off unless chosen (a record without them reads false).
+  bool showWinnable = false;
+  bool winnableDealsOnly = false;
 
  private:
   LocalStorage& _storage;

@@ -3,6 +3,8 @@
 // clock of headless runs, and the script hosts for both.
 #pragma once
 
+#include <functional>
+
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "platform/HeadlessBackend.h"
@@ -15,8 +17,9 @@ inline constexpr double FRAME_SECONDS = 1.0 / 60;
 void runHeadless(engine::Engine& engine, HeadlessBackend& backend, double seconds);
 
 // Runs a window's frames until quit or until `seconds` of real time passed (< 0: no
-// limit). `readyFd` >= 0 also ends the run when that descriptor has input to read.
-void runWindow(engine::Engine& engine, double seconds, int readyFd = -1);
+// limit). `ready`, when given, also ends the run once it answers true; it is asked after
+// every frame and after every wake-up (Backend::wakeFromAnyThread, from the thread that makes it true).
+void runWindow(engine::Engine& engine, double seconds, const std::function<bool()>& ready = {});
 
 class HeadlessHost : public engine::ScriptHost {
  public:

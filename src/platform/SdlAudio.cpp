@@ -55,12 +55,20 @@ void fill(void* mixer, Uint8* stream, int bytes) {
 }  // namespace
 
 SdlAudio::SdlAudio(bool muted) {
-  if (muted) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    spider::trace(std::string("audio: no audio device (") + SDL_GetError() + "), sound is muted");
+  if (muted) {
+    _opened = true;
     return;
   }
   _mixer = std::make_unique<WaveMixer>();
+  _opening = std::thread([this] { open(); });
+}
+
+void SdlAudio::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    _openError = std::string("audio: no audio device (") + SDL_GetError() + "), sound is muted";
+    _opened = true;
+    return;
+  }
   SDL_AudioSpec want{};
   want.freq = MIX_RATE;
   want.format = AUDIO_S16SYS;
@@ -71,29 +79,40 @@ SdlAudio::SdlAudio(bool muted) {
   // No changes allowed: SDL converts to whatever the hardware wants, the mixer never sees it.
   _device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (_device == 0) {
-    spider::trace(std::string("audio: no audio device (") + SDL_GetError() + "), sound is muted");
-    _mixer.reset();
+    _openError = std::string("audio: no audio device (") + SDL_GetError() + "), sound is muted";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+  } else {
+    SDL_PauseAudioDevice(_device, 0);
   }
-  SDL_PauseAudioDevice(_device, 0);
+  _opened = true;
+}
+
+std::uint32_t SdlAudio::device() const {
+  if (_opening.joinable()) {
+    _opening.join();
+    if (!_openError.empty()) spider::trace(_openError);
+  }
+  return _device;
 }
 
 SdlAudio::~SdlAudio() {
-  if (_device == 0) return;
+  if (device() == 0) return;
   SDL_CloseAudioDevice(_device);  // the callback has stopped when this returns
   _mixer.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<engine::SoundClip> SdlAudio::load(const std::string& path, std::string& error) {
-  if (_device == 0) {
+  // While the device is still being looked for, only the header is checked: the samples
+  // are decoded on the first play, if there is a device to play them.
+  const bool known = _opened;
+  if (known && device() == 0) {
     if (!looksLikeWave(path, error)) return nullptr;
     return std::make_unique<MutedClip>();
   }
   std::error_code ec;
   const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-  if (!ec && bytes > DECODE_LATER_BYTES) {
+  if (!known || (!ec && bytes > DECODE_LATER_BYTES)) {
     if (!looksLikeWave(path, error)) return nullptr;
     return std::make_unique<MixClip>(nullptr, path);
   }
@@ -103,7 +122,7 @@ std::unique_ptr<engine::SoundClip> SdlAudio::load(const std::string& path, std::
 }
 
 void SdlAudio::play(const engine::SoundClip& clip, double volume) {
-  if (_device == 0) return;
+  if (device() == 0) return;
   const auto* m = dynamic_cast<const MixClip*>(&clip);
   if (!m) return;
   if (!m->samples) {
@@ -120,7 +139,7 @@ void SdlAudio::play(const engine::SoundClip& clip, double volume) {
 }
 
 void SdlAudio::playMusic(const std::string& path, bool loop, double volume) {
-  if (_device == 0) return;
+  if (device() == 0) return;
   std::string error;
   std::unique_ptr<WaveStream> music = WaveStream::open(path, loop, error);
   if (!music) {
@@ -135,7 +154,7 @@ void SdlAudio::playMusic(const std::string& path, bool loop, double volume) {
 }
 
 void SdlAudio::stopMusic() {
-  if (_device == 0) return;
+  if (device() == 0) return;
   SDL_LockAudioDevice(_device);
   std::unique_ptr<WaveStream> old = _mixer->stopMusic();
   SDL_UnlockAudioDevice(_device);

@@ -11,12 +11,19 @@
 
 namespace spider::platform {
 
-// A tinted copy of part of an opaque texture (the coloured table felt).
-struct TintedCopy {
+// Part of a texture made ready to draw texel for pixel in software: stretched to the size
+// it is drawn at, and tinted (the coloured table felt). A picture stretched as it is drawn
+// is sampled from where a clip cuts it, so a partial redraw of it would not meet the pixels
+// around it; copied, every redrawn part is the same pixels. Let go with the texture.
+struct DrawnCopy {
   SDL_Rect source;
   SDL_Color tint;
-  SDL_Texture* texture;
+  int w, h;
+  bool smooth;
+  SDL_Texture* texture;  // null: seen once at this size, not made yet
   std::uint64_t lastUse;
+  std::uint64_t frame;  // the frame it was first asked for
+  int x, y;             // where it was seen then
 };
 
 class SdlTexture : public engine::NativeTexture {
@@ -27,13 +34,14 @@ class SdlTexture : public engine::NativeTexture {
     SDL_DestroyTexture(texture);
   }
   void dropTinted() {
-    for (const TintedCopy& c : tinted) SDL_DestroyTexture(c.texture);
+    for (const DrawnCopy& c : tinted)
+      if (c.texture) SDL_DestroyTexture(c.texture);
     tinted.clear();
   }
   SDL_Texture* texture;
   int width, height;
   bool opaque;  // kept in the target's own format, drawn as a plain copy at full opacity
-  std::vector<TintedCopy> tinted;
+  std::vector<DrawnCopy> tinted;
   // For software drawing of a picture with some transparency: which texels are opaque (a
   // bit each), and per source rectangle its opaque middle, which is copied, not blended.
   std::vector<std::uint8_t> opaqueBits;
@@ -88,9 +96,9 @@ const SDL_Rect& SdlTexture::coreOf(const SDL_Rect& source) {
 
 namespace {
 
-constexpr std::size_t MAX_TINTED_COPIES = 4;
+constexpr std::size_t MAX_DRAWN_COPIES = 8;  // a texture's copies and sizes seen once
 
-bool sameTint(const TintedCopy& c, const SDL_Rect& source, SDL_Color tint) {
+bool samePicture(const DrawnCopy& c, const SDL_Rect& source, SDL_Color tint) {
   return c.source.x == source.x && c.source.y == source.y && c.source.w == source.w && c.source.h == source.h &&
          c.tint.r == tint.r && c.tint.g == tint.g && c.tint.b == tint.b;
 }
@@ -215,6 +223,7 @@ bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bi
 }
 
 void SdlRenderer::beginFrame(engine::Color clear) {
+  ++_frameSerial;
   _fills.clear();
   // Clears the whole target, or only the redrawn area when clipped.
   queueFill({0, 0, 1 << 20, 1 << 20}, clear);
@@ -306,6 +315,7 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
              static_cast<float>(std::round(q.source.height))};
     }
     const SDL_Color c = colorOf(q.colors[0], q.alpha);
+    if (tex && _software && drawCopied(*const_cast<SdlTexture*>(tex), q, dst, flip, c, blend)) return;
     if (!tex && c.a == 255 && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE)) {
       // Whole pixels as the software renderer takes them.
       queueFill({static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)},
@@ -325,12 +335,6 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
     const bool copy = tex->opaque && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE) && c.a == 255;
     SDL_Texture* drawn = tex->texture;
     SDL_Rect from = src;
-    if (copy && _software && (c.r != 255 || c.g != 255 || c.b != 255)) {
-      if (SDL_Texture* tinted = tintedCopy(*const_cast<SdlTexture*>(tex), src, c)) {
-        drawn = tinted;
-        from = {0, 0, src.w, src.h};
-      }
-    }
     if (drawn == tex->texture) {
       SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(drawn, c.a);
@@ -444,17 +448,64 @@ bool SdlRenderer::cropToTarget(SDL_Rect& from, SDL_FRect& dst, int flip) const {
          cropSpan(from.y, from.h, dst.y, dst.h, h, (flip & SDL_FLIP_VERTICAL) != 0);
 }
 
-// Software drawing stretches a tinted picture through scratch surfaces the size of its
-// destination (4 MB a frame for a full-window felt) and by the slow general blitter. A
-// tinted copy made once draws as a plain stretch instead.
-SDL_Texture* SdlRenderer::tintedCopy(SdlTexture& tex, const SDL_Rect& source, SDL_Color tint) {
+// Software drawing of a stretched picture up to a quarter of the target, or of a tinted
+// opaque one (which would go through scratch surfaces the size of its destination and the
+// slow general blitter), from a copy made at the drawn size. A stretch is copied once it
+// is at rest (drawn at the same size and place in two frames), so that a picture turning
+// over or sliding is not copied frame by frame; a tinted opaque picture at once.
+bool SdlRenderer::drawCopied(SdlTexture& tex, const engine::DrawQuad& q, const SDL_FRect& dst, int flip, SDL_Color c,
+                             int blendMode) {
+  const auto blend = static_cast<SDL_BlendMode>(blendMode);
+  if (flip != SDL_FLIP_NONE) return false;
+  const SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+                     static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
+  // Whole pixels as the software renderer takes a destination.
+  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  const bool opaqueCopy = tex.opaque && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE) && c.a == 255;
+  const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
+  const bool stretched = at.w != src.w || at.h != src.h;
+  if (at.w <= 0 || at.h <= 0 || src.w <= 0 || src.h <= 0 || !(stretched || (opaqueCopy && tinted))) return false;
+  // A screen's background stretched over the window would cost its whole size again for
+  // each screen kept: only the tinted felt is copied at that size.
+  int targetW = 0, targetH = 0;
+  SDL_GetRendererOutputSize(_renderer, &targetW, &targetH);
+  const bool large = static_cast<long>(at.w) * at.h * 4 > static_cast<long>(targetW) * targetH;
+  if (large && !(opaqueCopy && tinted)) return false;
+  SDL_Texture* copy = drawnCopy(tex, src, {c.r, c.g, c.b, 255}, at, q.smoothing, !(opaqueCopy && tinted));
+  if (!copy) return false;
+  SDL_SetTextureAlphaMod(copy, c.a);
+  SDL_SetTextureBlendMode(copy, opaqueCopy ? SDL_BLENDMODE_NONE : blend);
+  if (opaqueCopy) dropCoveredFills({at.x, at.y, at.w, at.h});
+  flushFills();
+  SDL_RenderCopy(_renderer, copy, nullptr, &at);
+  return true;
+}
+
+SDL_Texture* SdlRenderer::drawnCopy(SdlTexture& tex, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at,
+                                    bool smooth, bool atRest) {
+  const int w = at.w, h = at.h;
   ++_drawSerial;
-  for (TintedCopy& c : tex.tinted)
-    if (sameTint(c, source, tint)) {
-      c.lastUse = _drawSerial;
-      return c.texture;
+  DrawnCopy* seen = nullptr;
+  for (DrawnCopy& c : tex.tinted)
+    if (samePicture(c, source, tint) && c.w == w && c.h == h && c.smooth == smooth) seen = &c;
+  if (seen && seen->texture) {
+    seen->lastUse = _drawSerial;
+    return seen->texture;
+  }
+  // At rest: drawn at the same size and place in an earlier frame.
+  if (atRest && (!seen || seen->frame == _frameSerial || seen->x != at.x || seen->y != at.y)) {
+    if (!seen) {
+      if (tex.tinted.size() >= MAX_DRAWN_COPIES) dropOldestCopy(tex);
+      tex.tinted.push_back({source, tint, w, h, smooth, nullptr, _drawSerial, _frameSerial, at.x, at.y});
+    } else if (seen->frame != _frameSerial) {
+      seen->frame = _frameSerial;
+      seen->x = at.x;
+      seen->y = at.y;
     }
-  SDL_Texture* copy = SDL_CreateTexture(_renderer, _opaqueFormat, SDL_TEXTUREACCESS_TARGET, source.w, source.h);
+    return nullptr;
+  }
+  const Uint32 format = tex.opaque ? _opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!copy) return nullptr;
   SDL_Texture* target = SDL_GetRenderTarget(_renderer);
   SDL_Rect clip{};
@@ -465,7 +516,8 @@ SDL_Texture* SdlRenderer::tintedCopy(SdlTexture& tex, const SDL_Rect& source, SD
     SDL_SetTextureColorMod(tex.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex.texture, 255);
     SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
-    const SDL_Rect whole{0, 0, source.w, source.h};
+    SDL_SetTextureScaleMode(tex.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const SDL_Rect whole{0, 0, w, h};
     ok = SDL_RenderCopy(_renderer, tex.texture, &source, &whole) == 0;
   }
   SDL_SetRenderTarget(_renderer, target);
@@ -474,14 +526,31 @@ SDL_Texture* SdlRenderer::tintedCopy(SdlTexture& tex, const SDL_Rect& source, SD
     SDL_DestroyTexture(copy);
     return nullptr;
   }
-  if (tex.tinted.size() >= MAX_TINTED_COPIES) {
-    auto oldest = std::min_element(tex.tinted.begin(), tex.tinted.end(),
-                                   [](const TintedCopy& a, const TintedCopy& b) { return a.lastUse < b.lastUse; });
-    SDL_DestroyTexture(oldest->texture);
-    tex.tinted.erase(oldest);
+  // One size of a picture at a time: a resized stage leaves no copies of the old size.
+  for (auto it = tex.tinted.begin(); it != tex.tinted.end();)
+    if (samePicture(*it, source, tint) && &*it != seen) {
+      if (it->texture) SDL_DestroyTexture(it->texture);
+      if (seen && &*it < seen) --seen;
+      it = tex.tinted.erase(it);
+    } else {
+      ++it;
+    }
+  if (seen) {
+    seen->texture = copy;
+    seen->lastUse = _drawSerial;
+    return copy;
   }
-  tex.tinted.push_back({source, tint, copy, _drawSerial});
+  if (tex.tinted.size() >= MAX_DRAWN_COPIES) dropOldestCopy(tex);
+  tex.tinted.push_back({source, tint, w, h, smooth, copy, _drawSerial, _frameSerial, at.x, at.y});
   return copy;
+}
+
+void SdlRenderer::dropOldestCopy(SdlTexture& tex) {
+  auto oldest = std::min_element(tex.tinted.begin(), tex.tinted.end(),
+                                 [](const DrawnCopy& a, const DrawnCopy& b) { return a.lastUse < b.lastUse; });
+  if (oldest == tex.tinted.end()) return;
+  if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+  tex.tinted.erase(oldest);
 }
 
 void SdlRenderer::endFrame() {

@@ -51,7 +51,11 @@ class SdlRenderer : public engine::Renderer {
   void dropCoveredFills(const PixelRect& opaque);
   bool drawWithOpaqueCore(SdlTexture& texture, const SDL_Rect& from, int x, int y);
   bool cropToTarget(SDL_Rect& from, SDL_FRect& dst, int flip) const;
-  SDL_Texture* tintedCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint);
+  bool drawCopied(SdlTexture& texture, const engine::DrawQuad& q, const SDL_FRect& dst, int flip, SDL_Color c,
+                  int blend);
+  SDL_Texture* drawnCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at,
+                         bool smooth, bool atRest);
+  void dropOldestCopy(SdlTexture& texture);
 
   SDL_Renderer* _renderer;
   SDL_Surface* _offscreen;
@@ -62,6 +66,7 @@ class SdlRenderer : public engine::Renderer {
   std::vector<Fill> _fills;  // solid fills not drawn yet
   bool _keep = false;
   std::uint64_t _drawSerial = 0;
+  std::uint64_t _frameSerial = 0;
   engine::Bitmap _kept;
 };
 

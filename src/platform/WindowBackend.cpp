@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/StartupTrace.h"
 #include "platform/KeyMap.h"
 #include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
@@ -81,6 +82,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, c
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
+  StartupTrace::step("video started");
   std::unique_ptr<WindowBackend> b(new WindowBackend());
   Impl& i = *b->_impl;
   if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) i.wakeEvent = type;
@@ -92,6 +94,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, c
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
+  StartupTrace::step("window made");
   const bool gpu = kind == RendererKind::Gpu || (kind == RendererKind::Auto && machineHasGpu());
   if (gpu) i.sdl = SDL_CreateRenderer(i.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!i.sdl) {
@@ -107,8 +110,11 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, c
   i.windowed = {x, y, placement.width, placement.height};
   i.rememberWindowed();
   i.renderer = std::make_unique<SdlRenderer>(i.sdl, nullptr);
+  StartupTrace::step(b->rendererName() + " renderer made");
   i.fonts = std::make_unique<SdlFonts>();
+  StartupTrace::step("fonts started");
   i.audio = std::make_unique<SdlAudio>(muted);
+  StartupTrace::step("audio device opening on its own thread");
   return b;
 }
 
@@ -241,8 +247,15 @@ void WindowBackend::pollEvents(engine::InputSink& sink) {
 }
 
 void WindowBackend::waitForEvents(double seconds) {
-  const int ms = static_cast<int>(std::clamp(seconds * 1000, 0.0, 100.0));
-  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+  // Sleeps the whole time asked: an idle screen wakes only for input or its next timer.
+  constexpr double FOREVER_MS = 24.0 * 3600 * 1000;
+  const double ms = std::ceil(seconds * 1000);
+  if (ms <= 0) return;
+  if (ms >= FOREVER_MS) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  }
 }
 
 void WindowBackend::wakeFromAnyThread() {

@@ -41,6 +41,9 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
   if (_c.sound.isSoundEnabled()) _c.engine.audio().play(WIN_SOUND);
   const game::GameState& state = _c.gameState;
   view.setResult(state.score(), state.time(), state.moves(), _c.getString("moves"));
+  std::string hints = _c.getString("endgame_hints_used");
+  replaceAll(hints, "#HINTS#", std::to_string(state.hintsUsed()));
+  view.setHintsText(hints);
   view.setShareAvailable(_c.share && _c.share->isSupported());
   const auto deal = state.dealNumber();
   view.showDeal(deal ? fillToken(_c.getString("endgame_deal"), "#NUMBER#", std::to_string(*deal)) : "");

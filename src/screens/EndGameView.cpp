@@ -61,6 +61,12 @@ EndGameView::EndGameView(shell::ViewContext& context, const std::string& pointsL
   _moves->setPosition(0.5 * W, py + TIME_Y * ph);
 
   TextStyle label{"Verdana", 23 * s, TEXT_COLOR, true, engine::HAlign::Center, engine::VAlign::Top};
+  TextStyle small = label;
+  small.size = 20 * s;
+  _hints = add(makeText(*this, 0.8 * W, 0.065 * ph, "", small));
+  _hints->setName("hintsTextView");
+  _hints->setPosition(0.1 * W, py + HINTS_Y * ph);
+
   auto* points = add(makeText(*this, 0.8 * W, 0.1 * ph, pointsLabel, label));
   points->setName("pointsLabel");
   points->setPosition(0.1 * W, py + POINTS_LABEL_Y * ph);
@@ -79,6 +85,8 @@ EndGameView::EndGameView(shell::ViewContext& context, const std::string& pointsL
   double pairTop = std::min(_btnShare->y(), _btnHome->y());
   _btnNewGame->setPosition((W - _btnNewGame->width()) / 2, pairTop - PLAY_AGAIN_LIFT * H - _btnNewGame->height());
 }
+
+void EndGameView::setHintsText(const std::string& text) { _hints->setText(text); }
 
 void EndGameView::setResult(std::int32_t score, std::uint32_t seconds, std::uint32_t moves,
                             const std::string& movesWord) {

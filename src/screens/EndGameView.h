@@ -18,6 +18,7 @@ class EndGameView : public shell::BaseView {
   static constexpr double YOU_WIN_Y = 0.08;    // of the panel height
   static constexpr double CLOCK_X = 0.2, CLOCK_Y = 0.535;
   static constexpr double POINTS_Y = 0.26, POINTS_LABEL_Y = 0.4, TIME_Y = 0.515;
+  static constexpr double HINTS_Y = 0.6;  // the hints line, under time and moves
   static constexpr double BUTTON_GAP = 0.006;  // between share and home, of the stage width
   static constexpr double BUTTONS_BOTTOM = 0.99;
   static constexpr double PLAY_AGAIN_LIFT = 0.005;
@@ -38,6 +39,9 @@ class EndGameView : public shell::BaseView {
   engine::TextField* pointsTextView() const { return _points; }
   engine::TextField* timeTextView() const { return _time; }
   engine::TextField* movesTextView() const { return _moves; }
+  engine::TextField* hintsTextView() const { return _hints; }
+  // The line that says how many hints the game used.
+  void setHintsText(const std::string& text);
   engine::Button* btnShare() const { return _btnShare; }
   engine::Button* btnHome() const { return _btnHome; }
   engine::Button* btnNewGame() const { return _btnNewGame; }
@@ -49,6 +53,7 @@ class EndGameView : public shell::BaseView {
   engine::TextField* _points;
   engine::TextField* _time;
   engine::TextField* _moves;
+  engine::TextField* _hints;
   engine::Button* _btnShare;
   engine::Button* _btnHome;
   engine::Button* _btnNewGame;

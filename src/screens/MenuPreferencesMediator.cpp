@@ -43,10 +43,18 @@ void MenuPreferencesMediator::onViewAdded(MenuPreferencesView& view) {
     mapButton(view.row(2)[i], [this, v, i] { chooseDeck(*v, i + 1); }, v);
     mapButton(view.row(3)[i], [this, v, i] { chooseTable(*v, i + 1); }, v);
   }
+  _switches = std::make_unique<SolverSwitches>(view, SolverSwitches::rows(_c), _c.getString("pref_on"),
+                                               _c.getString("pref_off"));
+  _switches->show(prefs);
+  for (std::size_t i = 0; i < _switches->buttons().size(); ++i)
+    mapButton(_switches->buttons()[i], [this, i] { _switches->toggle(i, _c.preferences); }, v);
   _actions.setAdVisibility(false);
 }
 
-void MenuPreferencesMediator::onViewRemoved(MenuPreferencesView&) { _actions.setAdVisibility(true); }
+void MenuPreferencesMediator::onViewRemoved(MenuPreferencesView&) {
+  _switches.reset();
+  _actions.setAdVisibility(true);
+}
 
 void MenuPreferencesMediator::toggleSound(MenuPreferencesView& view) {
   persistence::UserPreferences& prefs = _c.preferences;

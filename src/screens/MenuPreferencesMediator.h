@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "screens/MenuPreferencesView.h"
 #include "screens/ScreenMediator.h"
+#include "screens/SolverSwitches.h"
 
 namespace spider::screens {
 
@@ -24,6 +26,8 @@ class MenuPreferencesMediator : public ScreenMediator<MenuPreferencesView> {
   void chooseSpeed(MenuPreferencesView& view, persistence::Speed speed);
   void chooseDeck(MenuPreferencesView& view, std::int32_t deck);
   void chooseTable(MenuPreferencesView& view, std::int32_t table);
+
+  std::unique_ptr<SolverSwitches> _switches;  // while the view is shown
 };
 
 }  // namespace spider::screens

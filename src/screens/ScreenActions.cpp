@@ -20,11 +20,17 @@ bool ScreenActions::popupOnScreen() const {
 }
 
 void ScreenActions::beginNewGame(game::GameType gameType, std::optional<std::uint32_t> dealNumber) {
-  if (dealNumber) {
-    _c.gameState.newGame(gameType, *dealNumber);
-  } else {
-    _c.gameState.newGame(gameType);
+  // A number the player chose (restart, "play deal number…", --deal) is dealt as it is.
+  std::optional<std::uint32_t> number = dealNumber;
+  if (!number && !_c.gameState.nextDealNumber() && _c.preferences.winnableDealsOnly) {
+    if (_c.hooks.winnableDeal) number = _c.hooks.winnableDeal(gameType);
+    // Rather than make the player wait for a proof, deal an unproved one and say so.
+    if (!number) showNotice(_c.getString("winnable_deal_unproved"));
   }
+  if (number)
+    _c.gameState.newGame(gameType, *number);
+  else
+    _c.gameState.newGame(gameType);
   _c.statistics.incrementGameStarted(_c.gameState);
   // Saved at once: a player who leaves before the first move finds this deal again,
   // not the game it replaced.

@@ -4,9 +4,12 @@
 // settings. One per run, filled by the wiring; tests fill it with their fixtures.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "game/Card.h"
 #include "native/AdPlacement.h"
 #include "native/DeviceServices.h"
 #include "native/SharingService.h"
@@ -35,6 +38,9 @@ struct ScreenHooks {
   std::function<void()> showInvitePopup;
   // The maker's other games. Fallback: the store search for the publisher.
   std::function<void()> showMoreGames;
+  // A deal number the solver has won at this difficulty, for "winnable deals only".
+  // Fallback (or none ready): an unproved deal, and a notice that says so.
+  std::function<std::optional<std::uint32_t>(game::GameType type)> winnableDeal;
 };
 
 struct ScreenContext : shell::ShellContext {

@@ -16,6 +16,8 @@
 #include "shell/SpiderScreens.h"
 #include "table/GameMenuDealStrip.h"
 #include "table/GameMenuView.h"
+#include "table/HintController.h"
+#include "table/HintController.h"
 
 namespace spider::table {
 
@@ -47,6 +49,7 @@ void GameMenuMediator::onViewAdded(GameMenuView& view) {
   mapButton(view.btnUndo(), [this] { onUndo(); }, &view);
   mapButton(view.dealStrip()->btnRedo(), [this] { onRedo(); }, &view);
   mapButton(view.dealStrip()->btnRestart(), [this] { onRestart(); }, &view);
+  mapButton(view.btnHint(), [this] { onHint(); }, &view);
   mapButton(view.btnHome(), [this] { _s.navigator.openPopup(shell::PopupManager::QUIT_GAME); }, &view);
   mapButton(view.btnHelp(), [this] { _s.navigator.openMenu(shell::MenuManager::HELP); }, &view);
   mapButton(view.btnPreferences(), [this] { _s.navigator.openMenu(shell::MenuManager::PREFERENCES); }, &view);
@@ -114,6 +117,13 @@ void GameMenuMediator::onUndo() {
   }
   _view->btnUndo()->setAlpha(UNDO_ENABLED_ALPHA);
   shell::GameEvent event(shell::GameEvent::UNDO_LAST_MOVE);
+  _s.engine.bus().dispatchEvent(event);
+}
+
+void GameMenuMediator::onHint() {
+  // The bar would hide the top of the table, where the hint shows.
+  closeBar();
+  shell::GameEvent event(HintController::SHOW_HINT);
   _s.engine.bus().dispatchEvent(event);
 }
 

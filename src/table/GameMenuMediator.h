@@ -64,6 +64,7 @@ class GameMenuMediator : public shell::BaseMediator {
   void onRedo();
   void onRestart();
   void showDealStrip();
+  void onHint();
   void onKey(engine::Event& event);
   void save();
 

@@ -30,6 +30,7 @@ GameMenuView::GameMenuView(shell::ViewContext& context, std::function<std::strin
   _barBackground->setTouchable(false);
   _btnNewGame = addBarButton("btnNewGame", "game_menu_btn_newGame", "game_menu_new_game", "NEW GAME");
   _btnUndo = addBarButton("btnUndo", "game_menu_btn_undo", "game_menu_undo", "UNDO");
+  _btnHint = addBarButton("btnHint", "game_menu_btn_hint", "game_menu_hint", "HINT");
   _btnHome = addBarButton("btnHome", "game_menu_btn_home", "game_menu_home", "HOME");
   _btnHelp = addBarButton("btnHelp", "game_menu_btn_help", "game_menu_help", "HELP");
   _btnPreferences = addBarButton("btnPreferences", "game_menu_btn_config", "game_menu_preferences", "OPTIONS");
@@ -38,12 +39,13 @@ GameMenuView::GameMenuView(shell::ViewContext& context, std::function<std::strin
   // by 1 %), the last one a full width further.
   const double bgW = _barBackground->width();
   const double bgH = _barBackground->height();
-  engine::Button* buttons[] = {_btnNewGame, _btnUndo, _btnHome, _btnHelp, _btnPreferences};
+  const std::vector<engine::Button*> buttons = barButtons();
   const double bw = _btnNewGame->width();
-  double x = _barBackground->x() + (bgW - 5 * bw) * 0.5;
-  for (int i = 0; i < 5; ++i) {
+  const auto count = static_cast<double>(buttons.size());
+  double x = _barBackground->x() + (bgW - count * bw) * 0.5;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
     buttons[i]->setPosition(x, _barBackground->y() + BUTTON_TOP * bgH);
-    x += (i < 3 ? BUTTON_OVERLAP : 1.0) * buttons[i]->width();
+    x += (i + 2 < buttons.size() ? BUTTON_OVERLAP : 1.0) * buttons[i]->width();
   }
   _dealStrip = _bar->add(std::make_unique<GameMenuDealStrip>(*this, _text, *_barBackground, *_btnNewGame, *_btnUndo));
   const double barH = bgH;
@@ -99,8 +101,12 @@ engine::Button* GameMenuView::addBarButton(const std::string& name, const std::s
   return _bar->add(std::move(button));
 }
 
+std::vector<engine::Button*> GameMenuView::barButtons() const {
+  return {_btnNewGame, _btnUndo, _btnHint, _btnHome, _btnHelp, _btnPreferences};
+}
+
 void GameMenuView::setButtonsTouchable(bool on) {
-  for (engine::Button* b : {_btnNewGame, _btnUndo, _btnHome, _btnHelp, _btnPreferences}) b->setTouchable(on);
+  for (engine::Button* b : barButtons()) b->setTouchable(on);
   if (_dealStrip) _dealStrip->setButtonsTouchable(on);
 }
 

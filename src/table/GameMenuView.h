@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The in-game menu: a menu button at the top right that drops a bar of five buttons (new
-// game, undo, home, help, options) from the top edge, with a row of restart, redo and the
-// deal number under it, over a catcher of outside taps.
+// The in-game menu: a menu button at the top right that drops a bar of six buttons (new
+// game, undo, hint, home, help, options) from the top edge, with a row of restart, redo
+// and the deal number under it, over a catcher of outside taps.
 #pragma once
 
 #include <functional>
@@ -51,6 +51,7 @@ class GameMenuView : public shell::BaseView {
   engine::Button* btnOpenMenu() const { return _btnOpenMenu; }
   engine::Button* btnNewGame() const { return _btnNewGame; }
   engine::Button* btnUndo() const { return _btnUndo; }
+  engine::Button* btnHint() const { return _btnHint; }
   engine::Button* btnHome() const { return _btnHome; }
   engine::Button* btnHelp() const { return _btnHelp; }
   engine::Button* btnPreferences() const { return _btnPreferences; }
@@ -65,6 +66,8 @@ class GameMenuView : public shell::BaseView {
                                const std::string& english);
   void slideTo(double y);
   void setButtonsTouchable(bool on);
+  // Left to right.
+  std::vector<engine::Button*> barButtons() const;
 
   std::function<std::string(const std::string&)> _text;
   engine::Quad* _clickableBkg = nullptr;
@@ -73,6 +76,7 @@ class GameMenuView : public shell::BaseView {
   engine::Image* _barBackground = nullptr;
   engine::Button* _btnNewGame = nullptr;
   engine::Button* _btnUndo = nullptr;
+  engine::Button* _btnHint = nullptr;
   engine::Button* _btnHome = nullptr;
   engine::Button* _btnHelp = nullptr;
   engine::Button* _btnPreferences = nullptr;

@@ -7,6 +7,9 @@
 #include "table/GameMenuView.h"
 #include "table/GameTableMediator.h"
 #include "table/GameTableView.h"
+#include "shell/Notice.h"
+#include "table/HintController.h"
+#include "table/WinnableDealPool.h"
 #include "table/SoundEffectsController.h"
 
 namespace spider::table {
@@ -24,6 +27,15 @@ void wireTable(TableContext& c) {
   t.banner.ads = &c.ads;
   t.banner.isTablet = c.isTablet;
   t.banner.dotsPerInch = c.dotsPerInch;
+  if (ads::AdMobController* adMob = c.adMob) {
+    t.banner.adSize = [adMob] {
+      const engine::Rect r = adMob->getAdSize();
+      return LayoutSize{r.width, r.height};
+    };
+    t.banner.defineRemoveViews = [adMob](engine::DisplayObject* overlay) { adMob->defineRemoveViews({overlay}); };
+    t.banner.setAdPosition = [adMob](double h, double v, const std::string& p) { adMob->setAdPosition(h, v, p); };
+    t.showAdEvent = [adMob] { adMob->showAdEvent(); };
+  }
   t.text = [ctx](const std::string& key) { return ctx->getString(key); };
   t.showEndOfGame = [ctx] { ctx->navigator.navigate(ctx->screens.endGameScreens()); };
   shell::SingletonContainer* held = &box;
@@ -38,6 +50,14 @@ void wireTable(TableContext& c) {
     if (auto* menu = held->find<GameMenuMediator>()) menu->onNewGame();
   };
   auto& table = box.hold(std::make_unique<GameTableMediator>(std::move(t), &box), "GameTableMediator");
+
+  HintServices h(c.engine, c.gameState, c.preferences);
+  h.text = [ctx](const std::string& key) { return ctx->getString(key); };
+  auto& notice = box.hold(std::make_unique<shell::Notice>(c.engine), "HintNotice");
+  h.notice = [&notice](const std::string& text) { notice.show(text); };
+  box.hold(std::make_unique<HintController>(std::move(h), &box), "HintController");
+  if (c.storage)
+    box.hold(std::make_unique<WinnableDealPool>(c.engine, *c.storage, c.preferences), "WinnableDealPool");
 
   shell::ScreenNavigationController* nav = &c.navigation;
   GameMenuServices m(c.engine, c.gameState, c.saveGame, c.navigator);

@@ -4,8 +4,10 @@
 // game screens.
 #pragma once
 
+#include "ads/AdMobController.h"
 #include "game/GameState.h"
 #include "native/AdPlacement.h"
+#include "persistence/LocalStorage.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
@@ -30,9 +32,13 @@ struct TableContext : shell::ShellContext {
   persistence::StatisticsManager& statistics;
   persistence::UserPreferences& preferences;
   native::AdPlacement& ads;
+  // The banner's corner and the touches towards the in-game full-screen ad; none: left out.
+  ads::AdMobController* adMob = nullptr;
   // The device: tablets ask the ad layer for the banner size, phones compute it from dpi.
   bool isTablet = false;
   double dotsPerInch = 160;
+  // Where the pool of winnable deals is kept; no pool when null.
+  persistence::LocalStorage* storage = nullptr;
 };
 
 // Call once, after the models exist and before the screens (they take the sound player

@@ -3,6 +3,7 @@
 // full loading bar, the single instances in their order, and the first screen without a
 // slide; also with no art and no usable data directory at all.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,7 @@ MainOptions options(std::string assets, std::string data) {
 }
 
 TEST(StartupTest, RunsInOrderAndShowsTheMainMenuWithoutASlide) {
-  std::string data = ::testing::TempDir() + "/spider-startup-data";
+  std::string data = ::testing::TempDir() + "/spider-startup-data-" + std::to_string(::getpid());
   std::filesystem::remove_all(data);
   GameRun run(options(SPIDER_TEST_ASSET_DIR, data));
   run.main->start();
@@ -117,7 +118,7 @@ TEST(StartupTest, RunsInOrderAndShowsTheMainMenuWithoutASlide) {
 }
 
 TEST(StartupTest, NoArtAndNoUsableDataDirectoryStillReachTheMainMenu) {
-  std::string file = ::testing::TempDir() + "/spider-not-a-directory";
+  std::string file = ::testing::TempDir() + "/spider-not-a-directory-" + std::to_string(::getpid());
   { std::ofstream(file) << "x"; }
   TraceCapture log;
   GameRun run(options("/nonexistent/spider-assets", file));
@@ -133,7 +134,7 @@ TEST(StartupTest, NoArtAndNoUsableDataDirectoryStillReachTheMainMenu) {
 
 TEST(StartupTest, BrokenArtAndAMissingSoundStillReachATouchableMainMenu) {
   namespace fs = std::filesystem;
-  std::string root = ::testing::TempDir() + "/spider-broken-assets";
+  std::string root = ::testing::TempDir() + "/spider-broken-assets-" + std::to_string(::getpid());
   fs::remove_all(root);
   fs::create_directories(root);
   fs::copy(SPIDER_TEST_ASSET_DIR, root, fs::copy_options::recursive);
@@ -266,7 +267,7 @@ TEST(GameAssetsTest, CaptionAtlasesOfOtherLanguagesAreLeftOut) {
 }
 
 TEST(StartupTest, SettingsFileProblemsAreNamedAndValuesStayOutOfTheLog) {
-  std::string path = ::testing::TempDir() + "/spider-startup-settings.json";
+  std::string path = ::testing::TempDir() + "/spider-startup-settings-" + std::to_string(::getpid()) + ".json";
   { std::ofstream(path) << R"({"FLURRY_APP_KEY": "fk-zqv-77", "FB_ID": "not-digits-zqv", "colour": "blue"})"; }
   MainOptions o = options(SPIDER_TEST_ASSET_DIR, "");
   o.settingsFile = path;

@@ -269,12 +269,13 @@ TEST(Assets, ProgressOverFramesAndStandInsForBrokenArt) {
   assets.enqueue("sounds");
   std::vector<double> progress;
   TraceCapture trace;
+  assets.setFrameBudget(0);  // one job a frame
   assets.loadQueue([&](double r) { progress.push_back(r); });
   EXPECT_TRUE(progress.empty());
   frames(engine, 10);
-  // Spread over frames: the two atlases in one, the sound in the next.
-  ASSERT_EQ(progress.size(), 2u);
-  EXPECT_DOUBLE_EQ(progress.front(), 2.0 / 3);
+  // Spread over frames: one file each.
+  ASSERT_EQ(progress.size(), 3u);
+  EXPECT_DOUBLE_EQ(progress.front(), 1.0 / 3);
   EXPECT_DOUBLE_EQ(progress.back(), 1);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 1);

@@ -2,6 +2,7 @@
 // src/ includes and links only downwards and never in a circle; and the check itself
 // finds each kind of fault in a small tree made for it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -72,7 +73,7 @@ TEST(Layers, TheCheckFindsEachKindOfFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path root = fs::path(::testing::TempDir()) / "spider-layers";
+    const fs::path root = fs::path(::testing::TempDir()) / ("spider-layers-" + std::to_string(::getpid()));
     fs::remove_all(root);
     for (const auto& [name, text] : c.files) {
       fs::create_directories((root / name).parent_path());
@@ -92,7 +93,7 @@ TEST(Layers, TheCheckFindsEachKindOfFault) {
 }
 
 TEST(Layers, LinkGraphFaultsAreNamedByLibrary) {
-  const fs::path graph = fs::path(::testing::TempDir()) / "spider-link-graph.txt";
+  const fs::path graph = fs::path(::testing::TempDir()) / ("spider-link-graph-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(graph) << "table shell\nshell table\napp table\n";
   const std::vector<std::string> problems = check(linkUses(graph));
   ASSERT_EQ(problems.size(), 1u) << joined(problems);

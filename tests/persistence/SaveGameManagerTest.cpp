@@ -251,6 +251,30 @@ GameRecord multiRunRecord() {
   return record;
 }
 
+// The hints a game used survive a restart; a game without hints writes no key for them,
+// and a bad count reads as none.
+TEST(SavedGameRecordTest, HintsUsedIsAnOptionalKey) {
+  GameRecord record = multiRunRecord();
+  EXPECT_FALSE(Value::parse(SavedGameRecord::toJsonText(record)).contains(SavedGameRecord::HINTS_USED));
+  record.hintsUsed = 4;
+  Value json = Value::parse(SavedGameRecord::toJsonText(record));
+  EXPECT_EQ(json.at(SavedGameRecord::HINTS_USED), 4);
+  std::string why;
+  auto decoded = SavedGameRecord::fromJson(json, why);
+  ASSERT_TRUE(decoded) << why;
+  EXPECT_EQ(decoded->hintsUsed, 4u);
+  json[SavedGameRecord::HINTS_USED] = -2;
+  decoded = SavedGameRecord::fromJson(json, why);
+  ASSERT_TRUE(decoded) << why;
+  EXPECT_EQ(decoded->hintsUsed, 0u);
+  GameState state;
+  state.copyFrom(record);
+  EXPECT_EQ(state.hintsUsed(), 4u);
+  EXPECT_EQ(state.toRecord().hintsUsed, 4u);
+  state.newGame(game::GameType::Easy, 1);
+  EXPECT_EQ(state.hintsUsed(), 0u);
+}
+
 TEST(SavedGameRecordTest, FurtherRunsUseAnExtraKeyOnlyWhenPresent) {
   const GameRecord record = multiRunRecord();
   const Value json = Value::parse(SavedGameRecord::toJsonText(record));

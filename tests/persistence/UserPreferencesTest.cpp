@@ -52,7 +52,29 @@ TEST(UserPreferencesTest, SavedChangeKeepsTheOtherFields) {
   expectFields(prefs, {false, 3, 2, 2, false}, "reloaded");
   const Value stored = Value::parse(storage.getDataObject(UserPreferences::STORE_NAME).at("data").get<std::string>());
   EXPECT_EQ(stored, prefs.toJson());
-  EXPECT_EQ(stored.size(), 5u);
+  EXPECT_EQ(stored.size(), 7u);
+}
+
+// The solver's two switches sit beside the five first keys: off in a record written
+// before them, kept through a save, and the other keys are untouched.
+TEST(UserPreferencesTest, TheSolverSwitches) {
+  StoreDatabase db;
+  LocalStorage storage(db);
+  storage.saveObject(UserPreferences::STORE_NAME,
+                     {{"data", R"({"isSoundEnabled":false,"speedId":3,"deckId":4,"tableBackgroundId":2,)"
+                               R"("firstMatchStart":false})"}});
+  UserPreferences before(storage);
+  EXPECT_FALSE(before.showWinnable);
+  EXPECT_FALSE(before.winnableDealsOnly);
+  before.winnableDealsOnly = true;
+  ASSERT_TRUE(before.save());
+  UserPreferences after(storage);
+  expectFields(after, {false, 3, 4, 2, false}, "reloaded");
+  EXPECT_FALSE(after.showWinnable);
+  EXPECT_TRUE(after.winnableDealsOnly);
+  const Value stored = Value::parse(storage.getDataObject(UserPreferences::STORE_NAME).at("data").get<std::string>());
+  EXPECT_EQ(stored.at("winnableDealsOnly"), true);
+  EXPECT_EQ(stored.at("speedId"), 3);
 }
 
 TEST(UserPreferencesTest, BadRecords) {

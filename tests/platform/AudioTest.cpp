@@ -137,8 +137,8 @@ TEST_F(AudioFiles, DeviceThatCannotOpenMutesWithOneLine) {
   ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
   TraceCapture trace;
   SdlAudio audio(false);
+  EXPECT_FALSE(audio.available());  // waits for the device to be looked for
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  EXPECT_FALSE(audio.available());
   EXPECT_EQ(trace.text().rfind("audio: no audio device (", 0), 0u) << trace.text();
   EXPECT_TRUE(trace.contains("), sound is muted")) << trace.text();
   EXPECT_EQ(std::count(trace.text().begin(), trace.text().end(), '\n'), 1) << trace.text();  // one line

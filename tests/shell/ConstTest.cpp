@@ -2,6 +2,7 @@
 // Settings overrides: good values apply, bad ones keep the old value with a message that
 // names the key and never the value.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -95,7 +96,7 @@ TEST(ConstTest, OneBadKeyDoesNotStopTheOthers) {
 }
 
 TEST(ConstTest, SettingsFiles) {
-  std::string path = ::testing::TempDir() + "/spider-settings-test.json";
+  std::string path = ::testing::TempDir() + "/spider-settings-test-" + std::to_string(::getpid()) + ".json";
   auto write = [&](const std::string& text) { std::ofstream(path, std::ios::binary) << text; };
   Const c;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Atlas packing: pages stay within their side, regions never overlap, overflow opens pages.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -105,10 +107,12 @@ Sprite filled(const std::string& name, int w, int h, double alpha) {
 }  // namespace
 
 TEST(AtlasPages, OpaquePicturesMakeAnOpaquePageAndAnyTransparencyKeepsTheGaps) {
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = ::testing::TempDir() + "spider-atlas-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
     // Two pictures that leave a gap and an empty corner on the page.
     spider::tools::writeAtlas({"opaque_page", {filled("a", 40, 30, 1), filled("b", 20, 50, 1)}}, dir, 1);
     spider::tools::writeAtlas({"mixed_page", {filled("a", 40, 30, 1), filled("b", 20, 50, 0.5)}}, dir, 1);
     EXPECT_EQ(minAlpha(dir + "/opaque_page.png"), 255);
     EXPECT_EQ(minAlpha(dir + "/mixed_page.png"), 0);
+    std::filesystem::remove_all(dir);
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The in-game menu: its opening button, the bar and the five icon buttons. Captions are
+// The in-game menu: its opening button, the bar and the six icon buttons. Captions are
 // drawn by the game over the lower third of each button, so the icons keep to the top.
 #include "MenuArt.h"
 
 #include <cmath>
 
+#include "HintArt.h"
 #include "Paint.h"
 #include "TableArt.h"
 
@@ -219,6 +220,8 @@ Sprite smallMenuButton(const char* name, void (*icon)(cairo_t*, double, double))
             }};
 }
 
+void iconHint(cairo_t* cr) { drawHintBulb(cr, ICON_CX, ICON_CY); }
+
 Sprite menuButton(const char* name, void (*icon)(cairo_t*)) {
     return {name, MENU_BUTTON_W, MENU_BUTTON_H, [icon](cairo_t* cr, double) {
                 buttonTile(cr);
@@ -243,6 +246,7 @@ std::vector<Sprite> gameMenuSprites() {
         menuButton("game_menu_btn_home", iconHome),
         menuButton("game_menu_btn_help", iconHelp),
         menuButton("game_menu_btn_config", iconConfig),
+        menuButton("game_menu_btn_hint", iconHint),
         {"game_menu_strip_bkg", MENU_BAR_W, MENU_STRIP_H, [](cairo_t* cr, double) { drawStrip(cr); }},
         smallMenuButton("game_menu_btn_restart", iconRestart),
         smallMenuButton("game_menu_btn_redo", iconRedo),

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The in-game menu: its opening button, the bar and the five icon buttons, and the row
+// The in-game menu: its opening button, the bar and the six icon buttons, and the row
 // under the bar with its two small buttons.
 #pragma once
 
@@ -11,7 +11,7 @@ namespace spider::tools {
 
 constexpr int MENU_BUTTON_W = 122;
 constexpr int MENU_BUTTON_H = 92;
-constexpr int MENU_BAR_W = 640;
+constexpr int MENU_BAR_W = 762;
 constexpr int MENU_BAR_H = 100;
 // The row under the bar: restart this deal, redo and the deal's number.
 constexpr int MENU_STRIP_H = 56;

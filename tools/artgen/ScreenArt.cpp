@@ -67,19 +67,6 @@ void lightRays(cairo_t* cr, double cx, double cy, double alpha) {
     cairo_pattern_destroy(pat);
 }
 
-void miniCard(cairo_t* cr, Suit suit, int rank, double cx, double cy, double scale, double angle) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -CARD_W / 2.0, -CARD_H / 2.0);
-    roundedRect(cr, 2, 3, CARD_W, CARD_H, CARD_RADIUS);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
-    cairo_fill(cr);
-    drawCardFace(cr, suit, rank);
-    cairo_restore(cr);
-}
-
 // The brand mark: a spade in a gold ring beside the name.
 void brandLogo(cairo_t* cr) {
     cairo_arc(cr, 22, 22, 18, 0, 2 * M_PI);
@@ -133,6 +120,19 @@ void difficultyArt(cairo_t* cr, int type) {
 }
 
 }  // namespace
+
+void miniCard(cairo_t* cr, Suit suit, int rank, double cx, double cy, double scale, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -CARD_W / 2.0, -CARD_H / 2.0);
+    roundedRect(cr, 2, 3, CARD_W, CARD_H, CARD_RADIUS);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+    cairo_fill(cr);
+    drawCardFace(cr, suit, rank);
+    cairo_restore(cr);
+}
 
 void captionBlock(cairo_t* cr, Font font, const std::string& text, double cx, double cy,
                   double maxWidth, Rgb color) {

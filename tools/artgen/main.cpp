@@ -23,6 +23,7 @@
 #include "CardBacks.h"
 #include "CardFaces.h"
 #include "DesktopArt.h"
+#include "HouseAdArt.h"
 #include "MenuArt.h"
 #include "OptionsArt.h"
 #include "ScreenArt.h"
@@ -70,6 +71,8 @@ std::vector<AtlasPlan> allAtlases() {
     atlases.push_back({"share", shareSprites()});
     // Desktop play's buttons, field and keypad.
     atlases.push_back({"desk", desktopSprites()});
+    // The desktop ad stand-in's house ads, drawn only while one shows.
+    atlases.push_back({"house_ads", houseAdSprites()});
     return atlases;
 }
 
