@@ -159,22 +159,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
         r.error = "--device must be android-phone, android-tablet, iphone or ipad";
         return r;
       }
-    } else if (a == "--seed") {
-      if (!value(v)) return r;
-      long s = 0;
-      if (!parseInt(v, 0, 4294967295L, s)) {
-        r.error = "--seed needs a whole number from 0 to 4294967295";
-        return r;
-      }
-      o.seed = static_cast<std::uint32_t>(s);
-    } else if (a == "--deal") {
-      if (!value(v)) return r;
+    } else if (a == "--seed" || a == "--deal") {
+      const bool seed = a == "--seed";
       long n = 0;
-      if (!parseInt(v, 0, 2147483647L, n)) {
-        r.error = "--deal needs a deal number from 0 to 2147483647";
+      if (!value(v)) return r;
+      if (!parseInt(v, 0, seed ? 4294967295L : 2147483647L, n)) {
+        r.error = seed ? "--seed needs a whole number from 0 to 4294967295"
+                       : "--deal needs a deal number from 0 to 2147483647";
         return r;
       }
-      o.deal = static_cast<std::uint32_t>(n);
+      (seed ? o.seed : o.deal) = static_cast<std::uint32_t>(n);
     } else {
       r.error = "unknown option " + a;
       return r;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/StoreDatabase.h"
+#include "data_dir.h"
 #include "state_lines.h"
 #include "table/TableFocus.h"
 #include "table_process.h"
@@ -31,15 +33,7 @@ using table::TableFocus;
 constexpr const char* XDOTOOL = "/usr/bin/xdotool";
 constexpr double RUN_PERIOD = 1.3;  // normal speed: a completed run waits a second
 
-struct DataDir {
-  DataDir() : path(fs::temp_directory_path() / ("spider_desktop_e2e_" + std::to_string(::getpid()) + "_" +
-                                                std::to_string(counter++))) {
-    fs::remove_all(path);
-  }
-  ~DataDir() { fs::remove_all(path); }
-  fs::path path;
-  static inline int counter = 0;
-};
+constexpr const char* DATA_PREFIX = "spider_desktop_e2e";
 
 fs::path shotDir() {
   fs::path dir = SPIDER_SHOT_DIR;
@@ -118,7 +112,7 @@ class DesktopWindow : public ::testing::Test {
 };
 
 TEST_F(DesktopWindow, AOneSuitGameWonWithTheKeyboardAlone) {
-  DataDir data;
+  DataDir data(DATA_PREFIX);
   TableProgram program(args(data, {"--seed", "11", "--size", "960x640"}));
   ASSERT_TRUE(program.started());
   program.write("wait 1.5\nscreen\n");
@@ -172,20 +166,20 @@ TEST_F(DesktopWindow, AOneSuitGameWonWithTheKeyboardAlone) {
                 (shotDir() / "keyboard_statistics_streaks.png").string() + "\nquit\n");
   ASSERT_EQ(program.finish(60), 0) << program.output().substr(program.output().size() > 2000 ? program.output().size() - 2000 : 0);
 
+  // What the run left in its stores: one game started and won, a winning streak of one,
+  // no game under way and no saved game.
   persistence::StoreDatabase db(data.path);
   persistence::LocalStorage storage(db);
-  persistence::StatisticsManager stats(storage);
-  EXPECT_EQ(stats.totalGamesEasy, 1);
-  EXPECT_EQ(stats.numVictoriesEasy, 1);
-  EXPECT_EQ(stats.currentWinStreakEasy, 1);
-  EXPECT_EQ(stats.longestWinStreakEasy, 1);
-  EXPECT_EQ(stats.gameInProgress, 0);
-  EXPECT_EQ(stats.bestMovesEasy, static_cast<std::int32_t>(expected.moves()));
+  const persistence::Value stats = persistence::StatisticsManager(storage).toJson();
+  for (const auto& [key, value] : std::map<std::string, std::int64_t>{
+           {"totalGamesEasy", 1}, {"numVictoriesEasy", 1}, {"currentWinStreakEasy", 1}, {"longestWinStreakEasy", 1},
+           {"gameInProgress", 0}, {"bestMovesEasy", expected.moves()}})
+    EXPECT_EQ(stats.at(key), value) << key;
   EXPECT_FALSE(persistence::SaveGameManager(storage).savedGameRecord().has_value());
 }
 
 TEST_F(DesktopWindow, TheWindowKeepsItsSizePlaceAndFullScreen) {
-  DataDir data;
+  DataDir data(DATA_PREFIX);
   const fs::path file = data.path / "window.json";
   auto runOnce = [&](const std::vector<std::string>& keysToPress, const std::string& shot) {
     TableProgram program(args(data));
@@ -243,7 +237,7 @@ TEST_F(DesktopWindow, TheWindowKeepsItsSizePlaceAndFullScreen) {
 // Redo across a killed run, headless: moves, two undos by Ctrl+Z, SIGKILL; the next run
 // resumes the game and both redos play, back to the table the moves made.
 TEST(DesktopHeadless, MovesToRedoSurviveAKilledRun) {
-  DataDir data;
+  DataDir data(DATA_PREFIX);
   const std::vector<std::string> args = {SPIDER_EXE, "--headless", "--script", "-", "--assets", SPIDER_ASSETS,
                                          "--data-dir", data.path.string(), "--seed", "11", "--size", "960x640", "--mute"};
   game::GameRecord played;

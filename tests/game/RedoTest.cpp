@@ -14,12 +14,8 @@
 namespace spider::game {
 namespace {
 
-using test::load;
 using test::snapshot;
 using test::TableSetup;
-
-const char* const KING_TO_TWO = "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S";
-const char* const KING_TO_TWO_H = "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H";
 
 struct RedoCase {
   const char* what;
@@ -30,7 +26,7 @@ struct RedoCase {
 };
 
 std::vector<RedoCase> redoCases() {
-  const std::string k2 = KING_TO_TWO, k2h = KING_TO_TWO_H;
+  const std::string k2 = test::KING_TO_TWO, k2h = test::KING_TO_TWO_H;
   return {
       {"a move", {3, {"6S 5H", "6D"}}, Move::run(0, 1, 1), UndoKind::MOVE_CARDS, 0},
       {"a move that turns a card", {3, {"#9S 6S 5H", "6D"}}, Move::run(0, 2, 1), UndoKind::MOVE_CARDS, 0},
@@ -48,7 +44,7 @@ TEST(RedoTest, RedoAfterUndoOfEachRecordKindPlaysTheStepAgain) {
   for (const RedoCase& c : redoCases()) {
     SCOPED_TRACE(c.what);
     GameState state;
-    load(state, c.table);
+    test::load(state, c.table);
     state.setScore(1000);
     const auto start = snapshot(state);
     const TurnResult first = play(state, c.move);
@@ -106,7 +102,7 @@ TEST(RedoTest, WhatEndsTheListAndWhatKeepsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameState state;
-    load(state, {3, {"6S 5H", "6D", "4C", "5D", "9H 8H", "7S"}, "", 0, true});
+    test::load(state, {3, {"6S 5H", "6D", "4C", "5D", "9H 8H", "7S"}, "", 0, true});
     ASSERT_TRUE(play(state, Move::run(0, 1, 1)));  // 5H onto 6D
     ASSERT_TRUE(play(state, Move::run(5, 0, 4)));  // 7S onto 8H
     ASSERT_TRUE(play(state, Move::run(2, 0, 3)));  // 4C onto 5D
@@ -141,13 +137,7 @@ TEST(RedoTest, UndoneStepsComeBackNewestFirstInTheirOrder) {
 // since what was undone after it was played on top of it.
 TEST(RedoTest, UndoOfARecordNoMoveRepeatsEndsTheList) {
   GameRecord record = test::makeRecord({1, {"4S", "6S"}, "", 1, false});
-  UndoRecord run;
-  run.type = UndoData::SEQUENCE_TO_FOUNDATION;
-  run.originType = UndoKind::NONE;
-  run.foundation = 0;
-  run.targetColumn = 0;
-  run.sequenceInitialPosition = 1;
-  record.undoHistory.push_back(run);
+  record.undoHistory.push_back(test::runOnlyRecord(UndoKind::NONE));
   GameState state;
   state.copyFrom(record);
   state.pushRedoMove(Move::run(1, 0, 2));

@@ -71,6 +71,10 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
   f.stats->bestTimeNormal = 2147483647;
   f.stats->numVictoriesNormal = 2147483647;
   f.stats->totalGamesNormal = 2147483647;
+  f.stats->currentWinStreakEasy = 3;
+  f.stats->longestWinStreakEasy = 7;
+  f.stats->longestLossStreakEasy = 4;
+  f.stats->currentWinStreakNormal = f.stats->longestWinStreakNormal = f.stats->longestLossStreakNormal = 2147483647;
   f.show(f.screens.statisticsScreens());
   f.settle();
   expectTextsFit(*f.navigation->currentViews().at(0), lang + " statistics");
@@ -78,14 +82,6 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
   shoot(f, "statistics_" + lang);
 
   // The streaks page, its button between home and clear.
-  f.stats->currentWinStreakEasy = 3;
-  f.stats->longestWinStreakEasy = 7;
-  f.stats->longestLossStreakEasy = 4;
-  f.stats->currentWinStreakNormal = 2147483647;
-  f.stats->longestWinStreakNormal = 2147483647;
-  f.stats->longestLossStreakNormal = 2147483647;
-  f.show(f.screens.statisticsScreens());
-  f.settle();
   ASSERT_TRUE(f.tap("btnStatsPage"));
   expectTextsFit(*f.navigation->currentViews().at(0), lang + " streaks");
   expectOnStage(f, {"panelEasy", "panelNormal", "panelHard", "btnHome", "btnStatsPage", "btnClearStats"},

@@ -193,8 +193,6 @@ TEST(TableKeyboard, TheFrameIsOnTopAroundTheRunItWouldPickUp) {
 // Keys that come while the table cannot take a turn: none of them may change the game
 // or leave a card where its pile does not put it.
 TEST(TableKeyboard, KeysWhileCardsFlyARunWaitsAPopupCoversOrTheScreenSlides) {
-  std::vector<Card> run;
-  for (std::uint32_t v = 13; v >= 2; --v) run.push_back(up(v));
   struct Case {
     const char* name;
     std::function<void(PlayScreen&)> arrange;
@@ -212,8 +210,7 @@ TEST(TableKeyboard, KeysWhileCardsFlyARunWaitsAPopupCoversOrTheScreenSlides) {
       {"the screen slides in", [](PlayScreen& p) { p.tableView->setTouchable(false); }, false},
       {"a completed run waits to fly home",
        [](PlayScreen& p) {
-         p.tap(p.onCard(1, 0));
-         p.tap(p.onCard(0, 11));
+         p.tapTheAceOntoTheRun();
          ASSERT_EQ(p.table->phase(), GameTableMediator::Phase::PendingRun);
        },
        false},
@@ -222,7 +219,7 @@ TEST(TableKeyboard, KeysWhileCardsFlyARunWaitsAPopupCoversOrTheScreenSlides) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayScreen p;
-    p.arrange({run, {up(1)}, {up(6)}, {up(7)}});
+    p.arrangeLastRun(0, {{up(6)}, {up(7)}});
     p.show();
     if (c.changes) p.run(0.1); else p.run(2);
     c.arrange(p);
@@ -242,13 +239,10 @@ TEST(TableKeyboard, KeysWhileCardsFlyARunWaitsAPopupCoversOrTheScreenSlides) {
 
 TEST(TableKeyboard, UndoWhileARunWaitsTakesBackTheMoveAndTheRun) {
   PlayScreen p;
-  std::vector<Card> run;
-  for (std::uint32_t v = 13; v >= 2; --v) run.push_back(up(v));
-  p.arrange({run, {up(1)}});
+  p.arrangeLastRun(0);
   p.show();
   p.run(2);
-  p.tap(p.onCard(1, 0));
-  p.tap(p.onCard(0, 11));
+  p.tapTheAceOntoTheRun();
   ASSERT_EQ(p.table->phase(), GameTableMediator::Phase::PendingRun);
   key(p, KeyPress::of('z', true));
   EXPECT_EQ(p.table->phase(), GameTableMediator::Phase::Idle);

@@ -25,20 +25,12 @@ void send(PlayScreen& p, const char* type) {
   p.engine.bus().dispatchEvent(e);
 }
 
-// Column 0: King to 2 of spades; column 1: the ace. Seven runs are home already.
-void lastRunTable(PlayScreen& p) {
-  std::vector<Card> run;
-  for (std::uint32_t v = 13; v >= 2; --v) run.push_back(up(v));
-  p.arrange({run, {up(1)}}, 7);
-}
-
 TEST(TableRedo, RedoOfTheWinningMoveEndsTheGameAgain) {
   PlayScreen p;
-  lastRunTable(p);
+  p.arrangeLastRun(7);
   p.show();
   p.run(2);
-  p.tap(p.onCard(1, 0));
-  p.tap(p.onCard(0, 11));
+  p.tapTheAceOntoTheRun();
   p.run(0.5);
   send(p, shell::GameEvent::UNDO_LAST_MOVE);
   p.run(1.5);
@@ -62,13 +54,10 @@ TEST(TableRedo, RedoOfTheWinningMoveEndsTheGameAgain) {
 TEST(TableRedo, RedoWaitsWhileARunFliesHomeAndTheViewsFollow) {
   PlayScreen p;
   // Column 0: King to 2; column 1: the ace; column 2: a 5 that can go onto column 3's 6.
-  std::vector<Card> run;
-  for (std::uint32_t v = 13; v >= 2; --v) run.push_back(up(v));
-  p.arrange({run, {up(1)}, {up(5)}, {up(6)}});
+  p.arrangeLastRun(0, {{up(5)}, {up(6)}});
   p.show();
   p.run(2);
-  p.tap(p.onCard(1, 0));
-  p.tap(p.onCard(0, 11));  // completes the run
+  p.tapTheAceOntoTheRun();  // completes the run
   p.run(2.5);
   p.tap(p.onCard(2, 0));
   p.tap(p.onCard(3, 0));

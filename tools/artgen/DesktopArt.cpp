@@ -3,7 +3,6 @@
 #include "DesktopArt.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "CardBacks.h"
 #include "Paint.h"
@@ -23,16 +22,7 @@ Sprite sprite(std::string name, int w, int h, std::function<void(cairo_t*)> draw
 
 // The field the typed number shows in: dark, sunk into the popup, with a gold rim.
 void numberField(cairo_t* cr, double w, double h) {
-    roundedRect(cr, 1.5, 1.5, w - 3, h - 3, 10);
-    cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(pat, 0, 0.02, 0.03, 0.05, 0.95);
-    cairo_pattern_add_color_stop_rgba(pat, 1, 0.08, 0.1, 0.14, 0.95);
-    cairo_set_source(cr, pat);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
-    setColor(cr, GOLD, 0.8);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    gradientPanel(cr, 1.5, 1.5, w - 3, h - 3, 10, {{0.02, 0.03, 0.05}, 0.95}, {{0.08, 0.1, 0.14}, 0.95}, {GOLD, 0.8}, 2);
 }
 
 // Erase to the left: a key cap pointing left with a cross in it.
@@ -71,16 +61,7 @@ void drawIcon(cairo_t* cr, int size) {
     if (size >= 48) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
         cairo_set_line_width(cr, 0.012);
-        for (int i = 0; i < 5; ++i) {
-            const double a = M_PI + i * (M_PI / 2) / 4;
-            cairo_move_to(cr, 0.95, 0.95);
-            cairo_line_to(cr, 0.95 + 0.5 * std::cos(a), 0.95 + 0.5 * std::sin(a));
-        }
-        cairo_stroke(cr);
-        for (int r = 1; r <= 3; ++r) {
-            cairo_arc(cr, 0.95, 0.95, r * 0.13, M_PI, 1.5 * M_PI);
-            cairo_stroke(cr);
-        }
+        webCorner(cr, 0.95, 0.95, 0.5, 5, 3, 0.13);
     }
     cairo_save(cr);
     cairo_translate(cr, 0.5, 0.5);
@@ -113,17 +94,10 @@ std::vector<Sprite> desktopSprites() {
 }
 
 void writeIcon(const std::string& path, int size) {
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(surf);
-    cairo_scale(cr, size, size);
-    drawIcon(cr, size);
-    cairo_status_t st = cairo_status(cr);
-    cairo_destroy(cr);
-    if (st != CAIRO_STATUS_SUCCESS || cairo_surface_write_to_png(surf, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surf);
-        throw std::runtime_error("cannot write " + path);
-    }
-    cairo_surface_destroy(surf);
+    writePicture(path, CAIRO_FORMAT_ARGB32, size, size, [size](cairo_t* cr) {
+        cairo_scale(cr, size, size);
+        drawIcon(cr, size);
+    });
 }
 
 }  // namespace spider::tools
