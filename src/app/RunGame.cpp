@@ -10,6 +10,7 @@
 #include "app/Main.h"
 #include "base/Trace.h"
 #include "native/NativeServices.h"
+#include "shell/DeviceInfo.h"
 #include "table/GameTableMediator.h"
 #include "table/HintController.h"
 #include "table/WinnableDealPool.h"
@@ -41,6 +42,10 @@ int runGame(const AppOptions& options, AppContext& context) {
     };
   }
   environment.simulatedIOS = options.device == "iphone" || options.device == "ipad";
+  {
+    shell::DeviceInfo device(shell::simulatedDevice(options.device, options.width, options.height, options.dpi));
+    environment.simulatedPhone = device.deviceType() == shell::DeviceInfo::ANDROID_PHONE || device.isIphone();
+  }
   environment.dataDir = options.dataDir;
 
   MainOptions mainOptions;

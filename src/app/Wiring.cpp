@@ -6,6 +6,7 @@
 
 #include "ads/AdMobController.h"
 #include "ads/AdsWiring.h"
+#include "ads/SmartAdController.h"
 #include "base/Trace.h"
 #include "game/GameState.h"
 #include "persistence/LocalStorage.h"
@@ -17,6 +18,11 @@
 #include "screens/ScreenContext.h"
 #include "table/WinnableDealPool.h"
 #include "screens/ScreenWiring.h"
+#include "social/Crosspromotion.h"
+#include "social/InviteFriendsController.h"
+#include "social/MoreGamesController.h"
+#include "social/SocialContext.h"
+#include "social/SocialWiring.h"
 #include "services/GuardedSessionService.h"
 #include "services/ServicesWiring.h"
 #include "shell/Navigator.h"
@@ -158,6 +164,24 @@ void Wiring::subsystems() {
   _tableContext->storage = &_s.storage;
   table::wireTable(*_tableContext);
 
+  _notice = std::make_unique<shell::Notice>(_s.engine);
+  _socialContext = std::make_unique<social::SocialContext>(shellContext(), _s.settings, device, _s.storage, _s.http,
+                                                           *_notice);
+  _socialContext->share = _s.native.share.get();
+  _socialContext->social = _s.native.social.get();
+  _socialContext->rating = _s.native.rating.get();
+  _socialContext->urls = _s.native.urls.get();
+  _socialContext->language = _s.views.language();
+  _socialContext->nowMs = [] {
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+  };
+  // The desktop's rating stand-in keeps its counts in the stores and asks with the
+  // prompt the social subsystem draws; a phone's service has its own.
+  social::wireSocial(*_socialContext);
+  if (auto* desktop = dynamic_cast<native::DesktopRatingService*>(_s.native.rating.get()))
+    desktop->attach(social::desktopRatingHost(*_socialContext));
+
   _screenContext = std::make_unique<screens::ScreenContext>(shellContext(), state, statistics, preferences,
                                                             _s.saveGame, c.get<shell::SoundPlayer>(), placement);
   _screenContext->hooks.showFullscreenBanner = [&placement](const std::string& type) {
@@ -166,10 +190,10 @@ void Wiring::subsystems() {
   _screenContext->hooks.setAdPosition = [&placement](double x, double y, const std::string& align) {
     placement.setAdPosition(x, y, align);
   };
-  _screenContext->share = _s.native.share.get();
-  _screenContext->urls = _s.native.urls.get();
-  _screenContext->shareSite = _s.settings.SHARE_SITE;
-  _screenContext->storePublisher = _s.settings.STORE_PUBLISHER;
+  _screenContext->invite = &c.get<social::InviteFriendsController>();
+  _screenContext->moreGames = &c.get<social::MoreGamesController>();
+  _screenContext->promotion = &c.get<social::Crosspromotion>();
+  _screenContext->notice = _notice.get();
   _screenContext->dpi = double(device.facts().dpi);
   _screenContext->isPhone = !device.isTablet() && !device.isIpad();
   if (auto* pool = c.find<table::WinnableDealPool>())
@@ -185,6 +209,13 @@ void Wiring::subsystems() {
   } else {
     trace("wiring: analytics and attribution were not started; no screen views, push or OS version");
   }
+
+  // The rating prompt is set up each time the ad controller has applied its configuration.
+  auto& ads = c.get<ads::SmartAdController>();
+  ads.addEventListener(ads::SmartAdController::COMPLETE, [this](engine::Event&) { adConfigurationApplied(); }, this);
+  if (ads.initialized()) adConfigurationApplied();
 }
+
+void Wiring::adConfigurationApplied() { social::setUpRatingPrompt(*_socialContext); }
 
 }  // namespace spider::app

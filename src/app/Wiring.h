@@ -11,6 +11,7 @@
 #include "native/NativeServices.h"
 #include "shell/Const.h"
 #include "shell/DeviceInfo.h"
+#include "shell/Notice.h"
 #include "shell/RootScene.h"
 #include "shell/ShellContext.h"
 #include "shell/SingletonContainer.h"
@@ -36,6 +37,12 @@ struct ScreenContext;
 }
 namespace spider::table {
 struct TableContext;
+}
+namespace spider::social {
+struct SocialContext;
+}
+namespace spider::net {
+class HttpClient;
 }
 namespace spider::services {
 class AnalyticsController;
@@ -114,6 +121,8 @@ class Wiring {
   // subsystem brings its context, which starts with the shell's, and one wire function;
   // its context is kept here beside the others.
   void subsystems();
+  // The ad controller's configuration is applied ("complete"): the rating prompt is set up.
+  void adConfigurationApplied();
 
   shell::SpiderScreens& screens() { return _screens; }
 
@@ -129,6 +138,9 @@ class Wiring {
   std::unique_ptr<ads::AdsContext> _adsContext;
   std::unique_ptr<table::TableContext> _tableContext;
   std::unique_ptr<screens::ScreenContext> _screenContext;
+  std::unique_ptr<social::SocialContext> _socialContext;
+  // The line to the player over the stage, for every subsystem; lives past the instances.
+  std::unique_ptr<shell::Notice> _notice;
   std::unique_ptr<services::ServicesContext> _servicesContext;
   // Navigation starts and ends the second analytics service's sessions through it.
   std::unique_ptr<services::GuardedSessionService> _sessions;

@@ -21,6 +21,14 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, EventHandl
   return id;
 }
 
+ListenerId EventDispatcher::prependEventListener(const std::string& type, EventHandler handler,
+                                                 const void* owner) {
+  auto l = std::make_shared<Listener>(Listener{nextListenerId(), type, owner, std::move(handler)});
+  const ListenerId id = l->id;
+  _listeners.insert(_listeners.begin(), std::move(l));
+  return id;
+}
+
 void EventDispatcher::compact() {
   if (_dispatchDepth > 0) {
     _needsCompact = true;

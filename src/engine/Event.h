@@ -66,6 +66,9 @@ class EventDispatcher {
 
   // Registers a handler; `owner` (any pointer, may be null) groups handlers for removal.
   ListenerId addEventListener(const std::string& type, EventHandler handler, const void* owner = nullptr);
+  // The same, run before every handler already registered (what covers everything, such
+  // as a dialog over the stage, hears the keys first and may stop them).
+  ListenerId prependEventListener(const std::string& type, EventHandler handler, const void* owner = nullptr);
   void removeEventListener(ListenerId id);
   // Drops every handler registered with this owner, of any type.
   void removeEventListeners(const void* owner);

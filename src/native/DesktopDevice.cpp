@@ -40,16 +40,27 @@ bool DesktopUrlOpener::launchSystemBrowser(const std::string& url) {
   return true;
 }
 
+std::string DesktopUrlOpener::webStoreAddress(const std::string& url) {
+  static const std::pair<const char*, const char*> PAGES[] = {{"market://details?", "/apps/details?"},
+                                                             {"market://search?", "/search?"}};
+  for (const auto& [prefix, page] : PAGES) {
+    const std::size_t length = std::char_traits<char>::length(prefix);
+    if (url.compare(0, length, prefix) == 0 && url.size() > length) return WEB_STORE + (page + url.substr(length));
+  }
+  return "";
+}
+
 OpenResult DesktopUrlOpener::open(const std::string& url) {
   OpenResult result;
+  std::string target = url;
   if (!isSafeUrl(url)) {
     result.detail = "refused: not a well-formed web or store address";
-  } else if (url.rfind("market://", 0) == 0) {
-    result.detail = "not opened: no app store on this machine";
+  } else if (url.rfind("market://", 0) == 0 && (target = webStoreAddress(url)).empty()) {
+    result.detail = "not opened: no app store on this machine, and no web page for this store address";
   } else if (!_launcher) {
     result.detail = "not opened: no browser available";
-  } else if (_launcher(url)) {
-    result = {true, "opened in the browser"};
+  } else if (_launcher(target)) {
+    result = {true, target == url ? "opened in the browser" : "opened the store's web page in the browser"};
   } else {
     result.detail = "not opened: the browser could not be started";
   }

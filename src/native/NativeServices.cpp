@@ -13,8 +13,9 @@ NativeServices makeDesktopServices(const DesktopEnvironment& env) {
   auto ads = std::make_unique<DesktopAdService>(env.postWhileStopped ? env.postWhileStopped : env.post, env.nowMs);
   ads->setScheduler(env.later);
   services.ads = std::move(ads);
-  services.share = std::make_unique<DesktopShareService>(env.post, env.clipboard);
-  services.social = std::make_unique<DesktopSocialService>(env.post);
+  services.urls = std::make_unique<DesktopUrlOpener>(env.browser);
+  services.share = std::make_unique<DesktopShareService>(env.post, env.clipboard, env.simulatedPhone);
+  services.social = std::make_unique<DesktopSocialService>(env.post, services.urls.get());
   services.rating = std::make_unique<DesktopRatingService>(env.wallClockDays);
   // Analytics and attribution keep their hits in one file.
   auto hits = std::make_shared<HitFile>(env.dataDir);
@@ -23,7 +24,6 @@ NativeServices makeDesktopServices(const DesktopEnvironment& env) {
   services.attribution = std::make_unique<DesktopAttributionService>(hits);
   services.push = std::make_unique<DesktopPushService>(env.post);
   services.osVersion = std::make_unique<DesktopOSVersion>(env.simulatedIOS);
-  services.urls = std::make_unique<DesktopUrlOpener>(env.browser);
   return services;
 }
 

@@ -46,6 +46,8 @@ struct DesktopEnvironment {
   Clipboard clipboard;
   DesktopUrlOpener::Launcher browser;
   bool simulatedIOS = false;
+  // The simulated device is a phone (it has an SMS composer).
+  bool simulatedPhone = false;
   // Where the analytics and attribution stand-ins keep their hits; none when empty.
   std::string dataDir;
 };

@@ -9,13 +9,14 @@
 
 namespace spider::native {
 
-// What became of a share. Copied means the text was put on the clipboard for the player
-// to paste: it was not sent anywhere.
-enum class ShareOutcome { Sent, Canceled, Copied, Failed };
+// What became of a share, as the device saw it.
+enum class ShareOutcome { Sent, Canceled, Failed };
 
 struct ShareResult {
   ShareOutcome outcome = ShareOutcome::Failed;
   std::string detail;  // why it failed, where it went
+  // Sent by putting the text on the clipboard, for the player to paste where they like.
+  bool onClipboard = false;
 };
 
 using ShareDone = std::function<void(const ShareResult&)>;
@@ -24,6 +25,8 @@ class ShareService {
  public:
   virtual ~ShareService() = default;
   virtual bool isSupported() const = 0;
+  // The device can compose a text message (phones; not tablets or desktops).
+  virtual bool isSmsSupported() const { return isSupported(); }
   // Opens the SMS composer with the text.
   virtual void smsShare(const std::string& message, ShareDone done) = 0;
   // Opens the share chooser.
@@ -32,7 +35,8 @@ class ShareService {
 };
 
 struct DialogResult {
-  enum class Kind { Finished, Canceled, Failed } kind = Kind::Failed;
+  // Opened: handed to a browser, where what the player does is not seen.
+  enum class Kind { Finished, Canceled, Failed, Opened } kind = Kind::Failed;
   std::string errorCode;
   std::string message;
   std::string data;

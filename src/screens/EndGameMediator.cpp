@@ -5,6 +5,7 @@
 #include "base/TextTokens.h"
 #include "game/GameState.h"
 #include "shell/Const.h"
+#include "social/InviteFriendsController.h"
 
 namespace spider::screens {
 namespace {
@@ -44,7 +45,7 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
   std::string hints = _c.getString("endgame_hints_used");
   replaceAll(hints, "#HINTS#", std::to_string(state.hintsUsed()));
   view.setHintsText(hints);
-  view.setShareAvailable(_c.share && _c.share->isSupported());
+  view.setShareAvailable(_c.invite && _c.invite->canShare());
   const auto deal = state.dealNumber();
   view.showDeal(deal ? fillToken(_c.getString("endgame_deal"), "#NUMBER#", std::to_string(*deal)) : "");
 }
@@ -69,12 +70,10 @@ std::string EndGameMediator::shareText() const {
 }
 
 void EndGameMediator::share() {
-  // The device's chooser has no link of its own to put in: the invite link goes where
-  // #URL# stands (or the token goes when no site is configured).
-  std::string text = shareText();
-  replaceAll(text, "#URL#", _actions.inviteLink());
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  _actions.share(_c.getString("share.subject", {shell::Const::DISPLAY_NAME}), text);
+  if (!_c.invite) return trace("end game: no sharing wired");
+  // "#URL#" is left for the sharer, which has the link.
+  const std::string text = shareText();
+  _c.invite->feedShare(APP_ALIAS, APP_NAME, _c.views.language(), text, text, "");
 }
 
 }  // namespace spider::screens

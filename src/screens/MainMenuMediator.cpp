@@ -2,12 +2,12 @@
 // Home screen answers.
 #include "screens/MainMenuMediator.h"
 
-#include "screens/ScreenText.h"
-
 #include "game/GameState.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/UserPreferences.h"
 #include "shell/Const.h"
+#include "social/Crosspromotion.h"
+#include "social/MoreGamesController.h"
 
 namespace spider::screens {
 
@@ -25,7 +25,14 @@ void MainMenuMediator::onViewAdded(MainMenuView& view) {
     play();
   });
   _actions.placeBanner();
+  if (_c.invite) _c.invite->init(inviteTexts());
   view.setShouldShowAdBanner(true);
+  // The one moment a campaign may show: it interrupts no game.
+  if (_c.promotion) _c.promotion->mainMenuShown();
+}
+
+void MainMenuMediator::onViewRemoved(MainMenuView&) {
+  if (_c.promotion) _c.promotion->mainMenuLeft();
 }
 
 void MainMenuMediator::play() {
@@ -41,11 +48,13 @@ void MainMenuMediator::play() {
   _actions.toNewGame();
 }
 
-MainMenuMediator::InviteTexts MainMenuMediator::inviteTexts() const {
+social::InviteSettings MainMenuMediator::inviteTexts() const {
   const std::string name = shell::Const::DISPLAY_NAME;
   std::string link = _actions.inviteLink();
   std::string withLink = link.empty() ? "" : " " + link;
-  InviteTexts t;
+  social::InviteSettings t;
+  t.scale = _c.views.drawScale();
+  t.appName = name;
   t.title = _c.getString("share.share_title");
   t.smsTitle = _c.getString("share.sms_title");
   t.othersTitle = _c.getString("share.others_title");
@@ -57,22 +66,13 @@ MainMenuMediator::InviteTexts MainMenuMediator::inviteTexts() const {
 }
 
 void MainMenuMediator::invite() {
-  if (_c.hooks.showInvitePopup) return _c.hooks.showInvitePopup();
-  // Until the invitation popup exists, the "other apps" row is the whole invitation.
-  InviteTexts t = inviteTexts();
-  _actions.share(t.subject, t.genericMessage);
+  if (!_c.invite) return trace("main menu: no invitation popup wired");
+  _c.invite->showPopup();
 }
 
 void MainMenuMediator::moreGames() {
-  if (_c.hooks.showMoreGames) return _c.hooks.showMoreGames();
-  if (!_c.urls || _c.storePublisher.empty()) {
-    trace("main menu: more games: no store publisher configured");
-    _actions.showNotice("More games: no store configured");
-    return;
-  }
-  native::OpenResult opened = _c.urls->open("market://search?q=pub:" + percentEncode(_c.storePublisher));
-  trace("main menu: more games: " + (opened.opened ? std::string("opened") : "not opened: " + opened.detail));
-  if (!opened.opened) _actions.showNotice("More games: " + opened.detail);
+  if (!_c.moreGames) return trace("main menu: no more-games controller wired");
+  _c.moreGames->showMoreGames();
 }
 
 void MainMenuMediator::back() {

@@ -5,6 +5,7 @@
 
 #include "screens/MainMenuView.h"
 #include "screens/ScreenMediator.h"
+#include "social/InviteFriendsController.h"
 
 namespace spider::screens {
 
@@ -12,14 +13,12 @@ class MainMenuMediator : public ScreenMediator<MainMenuView> {
  public:
   using ScreenMediator::ScreenMediator;
 
-  // The invitation texts the main menu hands to the invitation popup.
-  struct InviteTexts {
-    std::string title, smsTitle, othersTitle, facebookMessage, smsMessage, subject, genericMessage;
-  };
-  InviteTexts inviteTexts() const;
+  // The invitation texts the main menu hands to the invitation popup each time it opens.
+  social::InviteSettings inviteTexts() const;
 
  private:
   void onViewAdded(MainMenuView& view) override;
+  void onViewRemoved(MainMenuView& view) override;
   void play();
   void invite();
   void moreGames();

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Shared screen steps: navigation events, game start, ads, sharing, quitting.
+// Shared screen steps: navigation events, game start, ads, quitting.
 #include "screens/ScreenActions.h"
 
 #include "base/Trace.h"
-#include "engine/Quad.h"
-#include "engine/TextField.h"
 #include "game/GameState.h"
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
+#include "social/InviteFriendsController.h"
 #include "shell/Events.h"
 
 namespace spider::screens {
-
-ScreenActions::~ScreenActions() { removeNotice(); }
 
 bool ScreenActions::popupOnScreen() const {
   return _c.navigation.isThereAPopupOnScreen() || _c.navigation.isAnimatingPopup();
@@ -74,77 +71,13 @@ void ScreenActions::placeBanner() {
   if (_c.hooks.setAdPosition) _c.hooks.setAdPosition(bannerOffsetX(), 0, "bottomLeft");
 }
 
-std::string ScreenActions::inviteLink() const {
-  if (_c.shareSite.empty()) return "";
-  std::string site = _c.shareSite;
-  while (!site.empty() && site.back() == '/') site.pop_back();
-  return site + "/site/share/" + INVITE_ALIAS;
-}
-
-void ScreenActions::share(const std::string& subject, const std::string& message) {
-  if (!_c.share || !_c.share->isSupported()) {
-    trace("screens: no sharing service; nothing shared");
-    return;
-  }
-  auto alive = std::weak_ptr<int>(_life);
-  _c.share->genericShare(subject, message, "", [this, alive](const native::ShareResult& result) {
-    if (alive.expired()) return;
-    std::string what;
-    switch (result.outcome) {
-      case native::ShareOutcome::Sent: what = "shared"; break;
-      case native::ShareOutcome::Canceled: what = "share canceled"; break;
-      case native::ShareOutcome::Copied: what = result.detail.empty() ? "copied to the clipboard" : result.detail; break;
-      case native::ShareOutcome::Failed: what = "could not share" + (result.detail.empty() ? "" : ": " + result.detail); break;
-    }
-    trace("screens: share: " + what);
-    showNotice(what);
-  });
-}
-
-void ScreenActions::removeNotice() {
-  if (_noticeTimer) _c.engine.juggler().remove(_noticeTimer);
-  _noticeTimer = 0;
-  if (_notice) {
-    _c.engine.juggler().removeTweens(_notice);
-    _notice->removeFromParent();
-  }
-  _notice = nullptr;
-}
-
 void ScreenActions::showNotice(const std::string& text) {
-  removeNotice();
-  engine::Engine& e = _c.engine;
-  double W = e.stage().stageWidth(), H = e.stage().stageHeight(), s = _c.views.drawScale();
-  engine::TextFormat format;
-  format.font = "Verdana";
-  format.size = 24 * s;
-  format.color = engine::WHITE;
-  format.bold = true;
-  format.hAlign = engine::HAlign::Center;
-  format.vAlign = engine::VAlign::Center;
-  double w = 0.7 * W, h = 0.09 * H;
-  auto box = std::make_unique<engine::Sprite>();
-  box->setName("shareNotice");
-  box->setTouchable(false);
-  auto back = box->add(std::make_unique<engine::Quad>(w, h, engine::BLACK));
-  back->setAlpha(0.75);
-  auto field = std::make_unique<engine::TextField>(e.text(), e.graphics(), 0.96 * w, h, text, format);
-  field->setPixelScale(e.contentScale());
-  field->setAutoScale(true);
-  field->setName("shareNoticeText");
-  field->setX(0.02 * w);
-  box->add(std::move(field));
-  box->setPosition((W - w) / 2, 0.45 * H);
-  _notice = e.stage().add(std::move(box));
-  _noticeTimer = e.juggler().delayedCall(NOTICE_SECONDS, [this] {
-    _noticeTimer = 0;
-    if (!_notice) return;
-    engine::Sprite* gone = _notice;
-    _c.engine.juggler().tween(gone, NOTICE_FADE)->fadeTo(0).onComplete([this, gone] {
-      if (_notice == gone) _notice = nullptr;
-      gone->removeFromParent();
-    });
-  });
+  if (_c.notice) return _c.notice->show(text);
+  trace("screens: no notice to show \"" + text + "\"");
+}
+
+std::string ScreenActions::inviteLink() const {
+  return _c.invite ? _c.invite->getInviteLink(INVITE_ALIAS) : "";
 }
 
 void ScreenActions::quitApp() {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The steps several screens share: moving between screens and popups through the bus,
-// starting a game, the ads calls, sharing with an on-screen notice, and
-// leaving the app.
+// starting a game, the ads calls, a notice to the player, and leaving the app.
 #pragma once
 
 #include <cstdint>
@@ -17,14 +16,11 @@ namespace spider::screens {
 
 class ScreenActions {
  public:
-  static constexpr double NOTICE_SECONDS = 2.5;
-  static constexpr double NOTICE_FADE = 0.3;
   static constexpr const char* INVITE_ALIAS = "DARUVIVURARAREZ";
   static constexpr const char* MATCH_START = "match_start";
   static constexpr const char* MATCH_END = "match_end";
 
   explicit ScreenActions(ScreenContext& context) : _c(context) {}
-  ~ScreenActions();
   ScreenActions(const ScreenActions&) = delete;
   ScreenActions& operator=(const ScreenActions&) = delete;
 
@@ -60,22 +56,15 @@ class ScreenActions {
   // The banner at the bottom left: on phones it sits at the right end of the bottom edge.
   void placeBanner();
   double bannerOffsetX() const;
+  // The invitation link of the game ("" without the SHARE_SITE setting).
   std::string inviteLink() const;
-  // Hands the text to the device's share chooser and says on screen what became of it.
-  void share(const std::string& subject, const std::string& message);
-  // A short line over everything that fades after a few seconds.
+  // A short line to the player over everything (the shell's notice).
   void showNotice(const std::string& text);
-  engine::Sprite* notice() const { return _notice; }
   // Saves what is unsaved and asks the program to end.
   void quitApp();
 
  private:
-  void removeNotice();
-
   ScreenContext& _c;
-  engine::Sprite* _notice = nullptr;
-  engine::AnimationId _noticeTimer = 0;
-  std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 }  // namespace spider::screens

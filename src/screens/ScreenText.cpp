@@ -62,21 +62,4 @@ std::unique_ptr<engine::Button> captionButton(shell::BaseView& view, const std::
 
 std::string countText(std::int64_t value) { return std::to_string(value < 0 ? 0 : value); }
 
-std::string percentEncode(const std::string& value) {
-  static const char* HEX = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : value) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                 c == '.' || c == '_' || c == '~';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += HEX[c >> 4];
-      out += HEX[c & 15];
-    }
-  }
-  return out;
-}
-
 }  // namespace spider::screens

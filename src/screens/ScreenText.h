@@ -42,7 +42,4 @@ std::unique_ptr<engine::Button> captionButton(shell::BaseView& view, const std::
 // Integers as the screens print them: negative counts (a broken record) show as 0.
 std::string countText(std::int64_t value);
 
-// Every byte outside the unreserved set as %XX, for a value inside an address.
-std::string percentEncode(const std::string& value);
-
 }  // namespace spider::screens

@@ -13,7 +13,7 @@
 namespace spider::shell {
 namespace {
 
-enum class Form { Text, Digits, Server, TagList };
+enum class Form { Text, Digits, Server, Link, TagList };
 
 struct Setting {
   const char* name;
@@ -36,6 +36,7 @@ const Setting SETTINGS[] = {
     {"SHARE_SITE", Form::Server, &Const::SHARE_SITE, nullptr},
     {"STATIC_SERVER", Form::Server, &Const::STATIC_SERVER, nullptr},
     {"STORE_PUBLISHER", Form::Text, &Const::STORE_PUBLISHER, nullptr},
+    {"STORE_URL", Form::Link, &Const::STORE_URL, nullptr},
 };
 
 bool hasControlCharacters(const std::string& text) {
@@ -51,6 +52,13 @@ bool isDigits(const std::string& text) {
   return true;
 }
 
+// A whole address to open: a web or store address, no blanks, of a sane length.
+bool isLink(const std::string& text) {
+  if (text.size() > 2048 || text.find(' ') != std::string::npos) return false;
+  const bool market = text.rfind("market://", 0) == 0 && text.size() > 9;
+  return market || (net::hasWebScheme(text) && text.find("://") + 3 < text.size());
+}
+
 // The problem with a text value, or empty when it is fine. An empty text always is
 // (it means "not configured").
 std::string checkText(const std::string& value, Form form) {
@@ -59,6 +67,7 @@ std::string checkText(const std::string& value, Form form) {
   if (form == Form::Digits && !isDigits(value)) return "must be a number written in digits";
   if (form == Form::Server && !net::isBaseAddress(value))
     return "must be a base address http(s)://host[:port][/path], without user, query or fragment";
+  if (form == Form::Link && !isLink(value)) return "must be an http(s) or market address without blanks";
   return {};
 }
 
@@ -87,6 +96,7 @@ Const Const::buildDefaults() {
   c.SHARE_SITE = SPIDER_BUILD_SHARE_SITE;
   c.STATIC_SERVER = SPIDER_BUILD_STATIC_SERVER;
   c.STORE_PUBLISHER = SPIDER_BUILD_STORE_PUBLISHER;
+  c.STORE_URL = SPIDER_BUILD_STORE_URL;
   return c;
 }
 

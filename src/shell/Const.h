@@ -38,6 +38,7 @@ class Const {
   std::string SHARE_SITE;       // the brand's web site (invite links)
   std::string STATIC_SERVER;    // the brand's static-content server (app icons)
   std::string STORE_PUBLISHER;  // publisher name for the store's list of the maker's apps
+  std::string STORE_URL;        // the store page to rate the game on (the rating prompt)
 
   // Applies the keys of a JSON object. Returns one message per problem (not an object,
   // an unknown key, a value of the wrong type or form); a bad value keeps the old one.

@@ -2,6 +2,7 @@
 // adconf.bin: a record read back as written, and every damaged or oversized file taken
 // as no record, the file on disk left for the controller to replace.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -31,7 +32,8 @@ std::vector<std::uint8_t> rawDeflate(const std::vector<std::uint8_t>& in) {
 
 class AdConf : public ::testing::Test {
  protected:
-  AdConf() : dir(fs::temp_directory_path() / ("spider_adconf_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+  AdConf() : dir(fs::temp_directory_path() / ("spider_adconf_" + std::to_string(::getpid()) + "_" +
+                                              std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
     fs::create_directories(dir);
   }
   ~AdConf() override { fs::remove_all(dir); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ class AdsFixture : public ::testing::Test {
 
   AdsFixture()
       : dir(std::filesystem::temp_directory_path() /
-            ("spider_ads_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ("spider_ads_" + std::to_string(::getpid()) + "_" +
              std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
         service(std::make_unique<native::DesktopAdService>(queue.poster(), [] { return 0.0; })) {
     std::filesystem::create_directories(dir);

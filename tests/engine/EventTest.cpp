@@ -55,6 +55,21 @@ TEST(Bus, RemovalDuringDispatchTakesEffectAtOnce) {
   EXPECT_EQ(later, 1);
 }
 
+TEST(Bus, APrependedHandlerHearsFirstAndMayStopTheRest) {
+  EventBus bus;
+  std::vector<std::string> heard;
+  bool stop = true;
+  bus.addEventListener("keyDown", [&](Event&) { heard.push_back("screen"); });
+  bus.prependEventListener("keyDown", [&](Event& e) {
+    heard.push_back("dialog");
+    if (stop) e.stopImmediatePropagation();
+  });
+  bus.dispatch("keyDown");
+  stop = false;
+  bus.dispatch("keyDown");
+  EXPECT_EQ(heard, (std::vector<std::string>{"dialog", "dialog", "screen"}));
+}
+
 TEST(Events, BubbleUpTheTreeUntilStopped) {
   Stage stage(960, 640);
   auto* outer = stage.add(std::make_unique<Sprite>());

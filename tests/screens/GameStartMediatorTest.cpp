@@ -221,7 +221,8 @@ TEST(EndGame, ShareFillsTheScoreTimeMovesAndLink) {
             "Come play Vidaravod with me! I just won with 1234 points in 3725 second and 321 moves.\n\n"
             "https://share.example/site/share/DARUVIVURARAREZ");
   EXPECT_EQ(f.sound.clicks, 1);
-  EXPECT_NE(f.actions->notice(), nullptr);
+  f.advance(0.1);
+  EXPECT_EQ(f.notice.text(), "Copied to the clipboard: paste it anywhere to share");
 }
 
 TEST(EndGame, FailedShareIsReportedNotHidden) {
@@ -229,9 +230,9 @@ TEST(EndGame, FailedShareIsReportedNotHidden) {
   f.share.outcome = native::ShareOutcome::Failed;
   f.share.detail = "no clipboard";
   f.tap("btnShare");
-  auto* text = dynamic_cast<engine::TextField*>(f.actions->notice()->childByName("shareNoticeText"));
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text(), "could not share: no clipboard");
+  f.advance(0.1);
+  EXPECT_TRUE(f.notice.isShown());
+  EXPECT_EQ(f.notice.text(), "Could not share");
 }
 
 struct EndCase {

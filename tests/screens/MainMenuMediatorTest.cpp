@@ -175,36 +175,41 @@ TEST(MainMenu, QuitWithoutAGameWritesNoSavedGame) {
   EXPECT_FALSE(f.saver->savedGameRecord().has_value());
 }
 
-TEST(MainMenu, InviteSharesTheInvitationAndSaysSoOnScreen) {
+TEST(MainMenu, InviteOpensThePopupWhoseOtherRowSharesAndSaysSo) {
   ScreensFixture f;
   f.show(f.screens.mainMenuScreens());
   f.settle();
   f.tap("btnInvite");
+  f.advance(0.4);
+  ASSERT_NE(f.engine.stage().findByName("InviteFriendsPopup"), nullptr);
+  EXPECT_EQ(f.popup(), "") << "drawn by the invitation controller, not a navigation popup";
+  ASSERT_TRUE(f.tap("btnInviteOthers"));
+  f.advance(0.1);
   ASSERT_EQ(f.share.shared.size(), 1u);
   EXPECT_EQ(f.share.subjects[0], "Let's play Spider Tarvenko!");
   EXPECT_EQ(f.share.shared[0],
             "Come play Spider Tarvenko with me. I love playing on my smartphone and tablet! "
             "https://share.example/site/share/DARUVIVURARAREZ");
-  ASSERT_NE(f.actions->notice(), nullptr);
-  auto* text = dynamic_cast<engine::TextField*>(f.actions->notice()->childByName("shareNoticeText"));
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text(), "text copied to the clipboard");
-  f.advance(ScreenActions::NOTICE_SECONDS + ScreenActions::NOTICE_FADE + 0.1);
-  EXPECT_EQ(f.actions->notice(), nullptr) << "the notice fades away";
-  EXPECT_EQ(f.engine.stage().findByName("shareNotice"), nullptr);
+  EXPECT_EQ(f.engine.stage().findByName("InviteFriendsPopup"), nullptr) << "the other-apps row hides the popup";
+  EXPECT_TRUE(f.notice.isShown());
+  EXPECT_EQ(f.notice.text(), "Copied to the clipboard: paste it anywhere to share");
+  f.advance(shell::Notice::DEFAULT_SECONDS + shell::Notice::FADE_SECONDS + 0.2);
+  EXPECT_FALSE(f.notice.isShown()) << "the notice fades away";
 }
 
 TEST(MainMenu, InviteTextsCarryTheNameAndLink) {
   ScreensFixture f;
   auto& mediator = f.container->get<MainMenuMediator>();
-  MainMenuMediator::InviteTexts t = mediator.inviteTexts();
+  social::InviteSettings t = mediator.inviteTexts();
   EXPECT_EQ(t.title, "Share");
   EXPECT_EQ(t.smsTitle, "Message");
   EXPECT_EQ(t.othersTitle, "Other");
+  EXPECT_EQ(t.appName, "Spider Tarvenko");
+  EXPECT_EQ(t.fontName, "Arial");
   EXPECT_EQ(t.smsMessage, "Come play Spider Tarvenko with me. I love playing on my smartphone and tablet! "
                           "https://share.example/site/share/DARUVIVURARAREZ");
-  f.context->shareSite.clear();
-  EXPECT_EQ(mediator.inviteTexts().genericMessage,
+  ScreensFixture noSite("en", false, 960, 640, 1, "");
+  EXPECT_EQ(noSite.container->get<MainMenuMediator>().inviteTexts().genericMessage,
             "Come play Spider Tarvenko with me. I love playing on my smartphone and tablet!")
       << "no dangling blank without a site";
 }
@@ -213,10 +218,11 @@ TEST(MainMenu, MoreGamesAsksTheStoreForThePublisherEncoded) {
   ScreensFixture f;
   f.show(f.screens.mainMenuScreens());
   f.settle();
+  TraceCapture log;
   f.tap("btnMoreGames");
   ASSERT_EQ(f.urls.opened.size(), 1u);
   EXPECT_EQ(f.urls.opened[0], "market://search?q=pub:Tarvenko%20Games");
-  EXPECT_NE(f.actions->notice(), nullptr) << "the stand-in's refusal is shown, not hidden";
+  EXPECT_TRUE(log.contains("more games: not opened")) << "the stand-in's refusal is in the log, not hidden";
 }
 
 }  // namespace

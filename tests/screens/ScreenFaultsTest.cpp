@@ -109,8 +109,10 @@ TEST(Faults, MissingTextsShowTheirKeys) {
 
 TEST(Faults, NoServicesAtAllIsQuiet) {
   ScreensFixture f;
-  f.context->share = nullptr;
-  f.context->urls = nullptr;
+  f.context->invite = nullptr;
+  f.context->moreGames = nullptr;
+  f.context->promotion = nullptr;
+  f.context->notice = nullptr;
   f.context->hooks = {};
   f.show(f.screens.mainMenuScreens());
   f.settle();

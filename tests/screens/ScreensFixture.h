@@ -32,6 +32,10 @@
 #include "shell/Events.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenNavigationController.h"
+#include "social/Crosspromotion.h"
+#include "social/InviteFriendsController.h"
+#include "social/MoreGamesController.h"
+#include "social/SocialWiring.h"
 
 namespace spider::screens::testing {
 
@@ -64,17 +68,17 @@ class RecordingShare : public native::ShareService {
   bool isSupported() const override { return supported; }
   void smsShare(const std::string& message, native::ShareDone done) override {
     shared.push_back(message);
-    done({outcome, detail});
+    done({outcome, detail, outcome == native::ShareOutcome::Sent});
   }
   void genericShare(const std::string& subject, const std::string& message, const std::string&,
                     native::ShareDone done) override {
     subjects.push_back(subject);
     shared.push_back(message);
-    done({outcome, detail});
+    done({outcome, detail, outcome == native::ShareOutcome::Sent});
   }
   bool supported = true;
-  native::ShareOutcome outcome = native::ShareOutcome::Copied;
-  std::string detail = "text copied to the clipboard";
+  native::ShareOutcome outcome = native::ShareOutcome::Sent;
+  std::string detail = "copied to the clipboard";
   std::vector<std::string> subjects, shared;
 };
 
@@ -96,7 +100,7 @@ inline std::string readFile(const std::string& path) {
 
 struct ScreensFixture {
   explicit ScreensFixture(std::string language = "en", bool withArt = false, int width = 960, int height = 640,
-                          double pixelScale = 1)
+                          double pixelScale = 1, std::string shareSite = "https://share.example")
       : backend(width, height, pixelScale), engine(backend), views(engine, nullptr, language) {
     locale::ParseResult bundle =
         locale::parseResourceBundle(readFile(std::string(SPIDER_TEST_LOCALE_DIR) + "/" + language + "/resources.txt"), true);
@@ -125,20 +129,28 @@ struct ScreensFixture {
     });
     shell::ShellContext shell(engine, *container, views, screens, popups, menus, *navigation, navigator);
     context = std::make_unique<ScreenContext>(shell, state, *stats, *prefs, *saver, sound, ads);
-    context->share = &share;
-    context->urls = &urls;
+    context->notice = &notice;
     context->text = [this](const std::string& key, const std::vector<std::string>& parameters) {
       auto it = texts.find(key);
       if (it == texts.end() || it->second.empty()) return "!-" + key + "-!";
       return locale::LocaleManager::fillPlaceholders(it->second, parameters);
     };
+    // Sharing and more games as the app wires them, over the recording services.
+    settings.SHARE_SITE = shareSite;
+    settings.STORE_PUBLISHER = "Tarvenko Games";
+    socialContext = std::make_unique<social::SocialContext>(shell, settings, device, *storage, http, notice);
+    socialContext->text = context->text;
+    socialContext->share = &share;
+    socialContext->urls = &urls;
+    social::wireSocial(*socialContext);
+    context->invite = &container->get<social::InviteFriendsController>();
+    context->moreGames = &container->get<social::MoreGamesController>();
+    context->promotion = &container->get<social::Crosspromotion>();
     context->hooks.showFullscreenBanner = [this](const std::string& placement) { interstitials.push_back(placement); };
     context->hooks.setAdPosition = [this](double x, double, const std::string& align) {
       bannerX.push_back(x);
       bannerAlign = align;
     };
-    context->shareSite = "https://share.example";
-    context->storePublisher = "Tarvenko Games";
     wireScreens(*context);
     actions = &container->get<ScreenActions>();
   }
@@ -245,6 +257,11 @@ struct ScreensFixture {
   shell::ScreenNavigationController* navigation = nullptr;
   std::unique_ptr<ScreenContext> context;
   ScreenActions* actions = nullptr;
+  shell::Const settings;
+  shell::DeviceInfo device{shell::simulatedDevice("", 960, 640, 160)};
+  net::HttpClient http{[this](net::Task t) { engine.postToMainThread(std::move(t)); }};
+  shell::Notice notice{engine};
+  std::unique_ptr<social::SocialContext> socialContext;
   std::vector<std::string> interstitials, busLog;
   std::vector<double> bannerX;
   std::string bannerAlign;

@@ -155,46 +155,4 @@ std::vector<Sprite> popupSprites() {
     };
 }
 
-std::vector<Sprite> shareSprites() {
-    return {
-        sprite("popup_bkg_9slice", SHARE_BKG_SIDE, SHARE_BKG_SIDE, [](cairo_t* cr) {
-            roundedRect(cr, 1, 1, SHARE_BKG_SIDE - 2, SHARE_BKG_SIDE - 2, 10);
-            setColor(cr, hex(0xFBFAF6));
-            cairo_fill_preserve(cr);
-            setColor(cr, hex(0x9A9A9A));
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-        }),
-        sprite("popup_div_9slice", 24, 3, [](cairo_t* cr) {
-            setColor(cr, hex(0xC8C8C8));
-            cairo_rectangle(cr, 0, 1, 24, 1);
-            cairo_fill(cr);
-        }),
-        sprite("popup_btnClose", 48, 48, [](cairo_t* cr) {
-            cairo_arc(cr, 24, 24, 21, 0, 2 * M_PI);
-            setColor(cr, hex(0x555A62));
-            cairo_fill(cr);
-            iconCross(cr, 24, 24, 16, WHITE, 4);
-        }),
-        sprite("popup_btnFacebook_icon", 56, 56, [](cairo_t* cr) {
-            roundedRect(cr, 2, 2, 52, 52, 12);
-            setColor(cr, hex(0x3B5C9E));
-            cairo_fill(cr);
-            iconPeople(cr, 28, 29, 38, WHITE);
-        }),
-        sprite("popup_btnSMS_icon", 56, 56, [](cairo_t* cr) {
-            roundedRect(cr, 2, 2, 52, 52, 12);
-            setColor(cr, hex(0x3C9A4E));
-            cairo_fill(cr);
-            iconSpeech(cr, 28, 28, 38, WHITE);
-        }),
-        sprite("popup_btnOthers_icon", 56, 56, [](cairo_t* cr) {
-            roundedRect(cr, 2, 2, 52, 52, 12);
-            setColor(cr, hex(0xE38B22));
-            cairo_fill(cr);
-            iconShareNodes(cr, 28, 28, 36, WHITE);
-        }),
-    };
-}
-
 }  // namespace spider::tools

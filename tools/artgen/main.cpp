@@ -27,6 +27,7 @@
 #include "MenuArt.h"
 #include "OptionsArt.h"
 #include "ScreenArt.h"
+#include "SocialArt.h"
 #include "Splash.h"
 #include "TableArt.h"
 
@@ -71,6 +72,7 @@ std::vector<AtlasPlan> allAtlases() {
     atlases.push_back({"share", shareSprites()});
     // Desktop play's buttons, field and keypad.
     atlases.push_back({"desk", desktopSprites()});
+    atlases.push_back({"social", socialPromptSprites()});
     // The desktop ad stand-in's house ads, drawn only while one shows.
     atlases.push_back({"house_ads", houseAdSprites()});
     return atlases;
