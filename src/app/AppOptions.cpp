@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/AppOptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace spider::app {
 namespace {
@@ -22,7 +24,8 @@ constexpr DevicePreset DEVICES[] = {
 constexpr int MAX_SIDE = 8192;
 
 bool parseInt(const std::string& s, long min, long max, long& out) {
-  if (s.empty() || s.size() > 12) return false;
+  // strtol would also take leading blanks and a plus sign.
+  if (s.empty() || s.size() > 12 || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-')) return false;
   char* end = nullptr;
   errno = 0;
   const long v = std::strtol(s.c_str(), &end, 10);
@@ -47,6 +50,7 @@ std::string usage() {
          "  --dpi N                     screen density\n"
          "  --device android-phone|android-tablet|iphone|ipad\n"
          "  --seed N                    fixed deal shuffles\n"
+         "  --deal N                    the first new game deals number N (0 to 2147483647)\n"
          "  --lang CODE                 language instead of the device's\n"
          "  --data-dir DIR              where stores and private files are kept\n"
          "  --settings FILE             JSON object overriding the built-in settings\n"
@@ -54,8 +58,27 @@ std::string usage() {
          "  --mute                      no sound\n"
          "  --renderer auto|gpu|software  how a window draws (auto: the GPU when there is one)\n"
          "  --trace-startup             one line a start-up step with its time, on stderr\n"
-         "  --help                      this text\n";
+         "  --help                      this text\n"
+         "  --version                   the program's version\n";
 }
+
+std::string defaultAssetRoot(const std::string& executablePath,
+                             const std::function<bool(const std::string&)>& isDirectory) {
+  const std::string dir = dirOf(executablePath);
+  const std::string beside = dir + "/assets";
+  const std::string installed = dir + "/../share/spider-tarvenko/assets";
+  if (!isDirectory(beside) && isDirectory(installed)) return installed;
+  return beside;
+}
+
+std::string defaultAssetRoot(const std::string& executablePath) {
+  return defaultAssetRoot(executablePath, [](const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+  });
+}
+
+std::string versionText() { return std::string("spider ") + SPIDER_APP_VERSION + "\n"; }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args, const std::string& executablePath,
                              const std::string& xdgDataHome, const std::string& home) {
@@ -83,6 +106,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
       o.traceStartup = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--script") {
       if (!value(o.script)) return r;
     } else if (a == "--data-dir") {
@@ -116,6 +141,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
       sizeGiven = true;
+      o.sizeGiven = true;
     } else if (a == "--dpi") {
       if (!value(v)) return r;
       long d = 0;
@@ -133,26 +159,29 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
         r.error = "--device must be android-phone, android-tablet, iphone or ipad";
         return r;
       }
-    } else if (a == "--seed") {
+    } else if (a == "--seed" || a == "--deal") {
+      const bool seed = a == "--seed";
+      long n = 0;
       if (!value(v)) return r;
-      long s = 0;
-      if (!parseInt(v, 0, 4294967295L, s)) {
-        r.error = "--seed needs a whole number from 0 to 4294967295";
+      if (!parseInt(v, 0, seed ? 4294967295L : 2147483647L, n)) {
+        r.error = seed ? "--seed needs a whole number from 0 to 4294967295"
+                       : "--deal needs a deal number from 0 to 2147483647";
         return r;
       }
-      o.seed = static_cast<std::uint32_t>(s);
+      (seed ? o.seed : o.deal) = static_cast<std::uint32_t>(n);
     } else {
       r.error = "unknown option " + a;
       return r;
     }
   }
-  if (o.headless && o.script.empty() && !o.help) {
+  if (o.headless && o.script.empty() && !o.help && !o.version) {
     r.error = "--headless needs --script FILE (or - for standard input)";
     return r;
   }
   for (const auto& d : DEVICES)
     if (o.device == d.name) {
       if (!sizeGiven) o.width = d.width, o.height = d.height;
+      o.sizeGiven = true;
       if (!dpiGiven) o.dpi = d.dpi;
     }
   if (o.dataDir.empty()) {
@@ -164,7 +193,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
       o.dataDir = "./spider-tarvenko-data";
     }
   }
-  if (o.assetsDir.empty()) o.assetsDir = dirOf(executablePath) + "/assets";
+  if (o.assetsDir.empty()) o.assetsDir = defaultAssetRoot(executablePath);
   return r;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@ struct AppOptions {
   std::string settingsFile;  // --settings FILE; empty = built-in settings only
   int width = 1280;          // --size WxH (or the --device preset)
   int height = 800;
+  bool sizeGiven = false;    // --size or --device named the size (else a window keeps its last one)
   int dpi = 160;                 // --dpi N (or the --device preset)
   std::string device;            // --device android-phone|android-tablet|iphone|ipad; empty = none given
   std::optional<std::uint32_t> seed;  // --seed N
+  std::optional<std::uint32_t> deal;  // --deal N: the first new game deals number N
   bool headless = false;         // --headless
   std::string script;            // --script FILE, "-" = standard input; empty = none
   bool demo = false;             // --demo
@@ -26,6 +29,7 @@ struct AppOptions {
   std::string renderer = "auto";  // --renderer auto|gpu|software (window only)
   bool traceStartup = false;     // --trace-startup: start-up steps and their times on stderr
   bool help = false;             // --help
+  bool version = false;          // --version
 };
 
 struct ParseResult {
@@ -38,5 +42,13 @@ struct ParseResult {
 ParseResult parseCommandLine(const std::vector<std::string>& args, const std::string& executablePath,
                              const std::string& xdgDataHome, const std::string& home);
 std::string usage();
+// Where the assets are when --assets names none: beside the program (its build tree),
+// else where an install puts them for it (<prefix>/share/spider-tarvenko/assets for
+// <prefix>/bin/spider). The first that is a directory; the first when neither is.
+std::string defaultAssetRoot(const std::string& executablePath,
+                             const std::function<bool(const std::string&)>& isDirectory);
+std::string defaultAssetRoot(const std::string& executablePath);
+// "spider 1.0.0": the --version line.
+std::string versionText();
 
 }  // namespace spider::app

@@ -65,6 +65,8 @@ Main::Main(engine::Engine& engine, MainOptions options, native::NativeServices s
       _device(shell::simulatedDevice(_options.device, _options.width, _options.height, _options.dpi)),
       _gameState(std::make_unique<game::GameState>()) {
   if (_options.seed) _gameState->setRandomSeed(*_options.seed);
+  // After the seed, which names the first deal too: --deal wins for that one.
+  if (_options.deal) _gameState->setNextDealNumber(*_options.deal);
 }
 
 Main::~Main() {

@@ -47,6 +47,7 @@ struct MainOptions {
   std::string device;                   // simulated device name, or empty for the window
   int width = 960, height = 640, dpi = 160;
   std::optional<std::uint64_t> seed;  // fixes the deal shuffles
+  std::optional<std::uint32_t> deal;  // the deal number of the run's first new game
   // The start-up picture, when the program began making it before the window opened.
   std::shared_ptr<class SplashPicture> splash;
 };

@@ -58,6 +58,7 @@ int runGame(const AppOptions& options, AppContext& context) {
   mainOptions.height = options.height;
   mainOptions.dpi = options.dpi;
   if (options.seed) mainOptions.seed = *options.seed;
+  mainOptions.deal = options.deal;
   mainOptions.splash = std::move(context.splash);
 
   auto game = std::make_unique<Main>(engine, mainOptions, native::makeDesktopServices(environment));

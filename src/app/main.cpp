@@ -16,6 +16,7 @@
 #include "app/Demo.h"
 #include "app/GameEntry.h"
 #include "app/MemoryReport.h"
+#include "app/WindowPlacementFile.h"
 #include "app/SplashPicture.h"
 #include "base/StartupTrace.h"
 #include "engine/Automation.h"
@@ -139,10 +140,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "spider: %s\n%s", parsed.error.c_str(), app::usage().c_str());
     return 2;
   }
-  const app::AppOptions& o = parsed.options;
+  app::AppOptions o = parsed.options;
   if (o.traceStartup) StartupTrace::enable();
   if (o.help) {
     std::fputs(app::usage().c_str(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::fputs(app::versionText().c_str(), stdout);
     return 0;
   }
 
@@ -153,6 +158,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::Backend> backend;
   platform::HeadlessBackend* headless = nullptr;
+  platform::WindowBackend* window = nullptr;
   if (o.headless) {
     auto h = std::make_unique<platform::HeadlessBackend>(o.width, o.height);
     headless = h.get();
@@ -162,11 +168,30 @@ int main(int argc, char** argv) {
     const auto kind = o.renderer == "gpu"        ? platform::RendererKind::Gpu
                       : o.renderer == "software" ? platform::RendererKind::Software
                                                  : platform::RendererKind::Auto;
-    backend = platform::WindowBackend::create("Spider Tarvenko", o.width, o.height, o.muted, error, kind);
-    if (!backend) {
+    // The game's window opens as it was left, unless the command line names a size.
+    platform::WindowPlacement placement;
+    placement.width = o.width;
+    placement.height = o.height;
+    if (!o.sizeGiven && !o.demo) {
+      std::string why;
+      if (auto stored = app::WindowPlacementFile::load(o.dataDir, why)) {
+        placement = *stored;
+      } else if (!why.empty()) {
+        std::fprintf(stderr, "spider: %s/%s %s; the window opens at its default size\n", o.dataDir.c_str(),
+                     app::WindowPlacementFile::FILE_NAME, why.c_str());
+      }
+    }
+    auto opened = platform::WindowBackend::create("Spider Tarvenko", placement, o.muted, error, kind);
+    if (!opened) {
       std::fprintf(stderr, "spider: %s (use --headless --script FILE without a display)\n", error.c_str());
       return 1;
     }
+    window = opened.get();
+    // The stage is the window: the game lays out for the size it opened at.
+    const engine::Size size = opened->stageSize();
+    o.width = static_cast<int>(size.width);
+    o.height = static_cast<int>(size.height);
+    backend = std::move(opened);
   }
   engine::Engine engine(*backend);
   StartupTrace::step("engine made");
@@ -226,5 +251,11 @@ int main(int argc, char** argv) {
     });
     return context.run();
   }
-  return app::runGame(o, context);
+  const int code = app::runGame(o, context);
+  if (window) {
+    std::string error;
+    if (!app::WindowPlacementFile::save(o.dataDir, window->placement(), error))
+      std::fprintf(stderr, "spider: the window's size and place are not kept: %s\n", error.c_str());
+  }
+  return code;
 }

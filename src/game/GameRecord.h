@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Card.h"
+#include "game/Move.h"
 #include "game/UndoData.h"
 
 namespace spider::game {
@@ -82,6 +83,7 @@ struct GameRecord {
   std::vector<PileRecord> columns;     // copyFrom matches each by its position
   std::vector<PileRecord> foundations;  // copyFrom fills foundation i from the i-th entry
   std::vector<UndoRecord> undoHistory;  // oldest first
+  std::vector<Move> redoMoves;          // moves and deals to redo, the next one last
   // Written for the stored form only; copyFrom ignores them.
   std::vector<CardRecord> deckOfCards;
   bool inGame = false;
@@ -91,7 +93,7 @@ struct GameRecord {
     return type == o.type && deal == o.deal && score == o.score && time == o.time && moves == o.moves &&
            remaingStockDeals == o.remaingStockDeals && hintsUsed == o.hintsUsed && stockCards == o.stockCards &&
            columns == o.columns && foundations == o.foundations &&
-           undoHistory == o.undoHistory && deckOfCards == o.deckOfCards &&
+           undoHistory == o.undoHistory && redoMoves == o.redoMoves && deckOfCards == o.deckOfCards &&
            inGame == o.inGame && showNewGameBanner == o.showNewGameBanner;
   }
 };

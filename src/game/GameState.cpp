@@ -8,11 +8,13 @@
 
 #include "base/Trace.h"
 #include "game/GameSaver.h"
+#include "game/Turn.h"
 
 namespace spider::game {
 
-GameState::GameState() {
-  trace("gamestate created");
+GameState::GameState() : GameState(Quiet{}) { trace("gamestate created"); }
+
+GameState::GameState(Quiet) {
   for (std::uint32_t i = 0; i < NUMBER_OF_COLUMNS; ++i) {
     _ownedColumns[i] = std::make_unique<Column>(i);
     _columns.push_back(_ownedColumns[i].get());
@@ -59,6 +61,7 @@ void GameState::resetGame(GameType gameType) {
   _hintsUsed = 0;
   _stockCards.clear();
   _undoHistory.clear();
+  _redoMoves.clear();
   for (Column* column : _columns) column->clear();
   for (Foundation* foundation : _foundations) foundation->clear();
   createDeckOfCards();
@@ -217,6 +220,27 @@ void GameState::copyFrom(const GameRecord& source) {
     trace("gamestate restore: skipped " + std::to_string(skipped) +
           " card objects that match no card or repeat one");
   }
+  if (!source.redoMoves.empty()) {
+    if (redoFits(source.redoMoves)) {
+      _redoMoves = source.redoMoves;
+    } else {
+      trace("gamestate restore: the " + std::to_string(source.redoMoves.size()) +
+            " moves to redo do not fit the table; dropped");
+    }
+  }
+}
+
+bool GameState::redoFits(const std::vector<Move>& redo) const {
+  GameRecord table = toRecord();
+  table.undoHistory.clear();
+  table.redoMoves.clear();
+  GameState scratch{Quiet{}};
+  scratch.copyFrom(table);
+  for (auto it = redo.rbegin(); it != redo.rend(); ++it) {
+    if (it->kind != MoveKind::MoveRun && it->kind != MoveKind::Deal) return false;
+    if (!play(scratch, *it)) return false;
+  }
+  return true;
 }
 
 GameRecord GameState::toRecord() const {
@@ -259,6 +283,7 @@ GameRecord GameState::toRecord() const {
     }
     record.undoHistory.push_back(std::move(object));
   }
+  record.redoMoves = _redoMoves;
   record.deckOfCards = cardsOf(_deckOfCards);
   record.inGame = inGame;
   record.showNewGameBanner = showNewGameBanner;

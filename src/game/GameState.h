@@ -13,6 +13,7 @@
 #include "game/Card.h"
 #include "game/Column.h"
 #include "game/GameRecord.h"
+#include "game/Move.h"
 #include "game/RandomSource.h"
 #include "game/UndoData.h"
 
@@ -50,7 +51,8 @@ class GameState {
   // Replaces the whole table with a stored record: resets to its type (no shuffle), then
   // places each stored card on its pile by value, suit and identifier. A card that matches
   // nothing, or a card already placed, is skipped. Undo records are bound to the live piles
-  // by index (an index naming no pile binds none). Never deals.
+  // by index (an index naming no pile binds none). The redo list is kept only when every
+  // move of it plays on the restored table (else it is dropped, traced). Never deals.
   void copyFrom(const GameRecord& source);
   // The table in stored form (deck in its current order, undo piles by index).
   GameRecord toRecord() const;
@@ -77,6 +79,16 @@ class GameState {
   UndoData* getLastUndoData();
   std::optional<UndoData> removeLastUndoData();
   const std::vector<UndoData>& undoHistory() const { return _undoHistory; }
+
+  // --- Redo
+  // The moves and deals that undo took back, the newest last: a redo plays the newest
+  // again (Turn). Any other move or deal empties the list, and so does a new game.
+  const std::vector<Move>& redoMoves() const { return _redoMoves; }
+  void pushRedoMove(const Move& move) { _redoMoves.push_back(move); }
+  void popRedoMove() {
+    if (!_redoMoves.empty()) _redoMoves.pop_back();
+  }
+  void clearRedoMoves() { _redoMoves.clear(); }
 
   // --- Piles
   const std::vector<Card*>& deckOfCards() const { return _deckOfCards; }
@@ -131,6 +143,8 @@ class GameState {
   void setRandomSeed(std::uint64_t seed);
   // The next new game deals this number (modulo 2^31); later ones draw theirs again.
   void setNextDealNumber(std::uint32_t dealNumber) { _nextDealNumber = dealNumber & MAX_DEAL_NUMBER; }
+  // The number set for the next new game, if one is.
+  std::optional<std::uint32_t> nextDealNumber() const { return _nextDealNumber; }
 
  private:
   static constexpr std::uint32_t MAX_STOCK_DEALS = 5;
@@ -139,6 +153,10 @@ class GameState {
   static constexpr std::uint32_t NORMAL_SUIT_TWO = 1;
   static constexpr std::uint32_t DEALING_INITIAL_NUMBER = 4;
 
+  struct Quiet {};
+  explicit GameState(Quiet);  // a scratch table: no trace of its making
+  // Whether the moves, played newest first on a copy of this table, are all accepted.
+  bool redoFits(const std::vector<Move>& redo) const;
   void dealCards();
   void createDeckOfCards();
   void shuffleDeck(RandomSource& random);
@@ -161,6 +179,7 @@ class GameState {
   std::uint32_t _hintsUsed = 0;
   std::optional<std::uint32_t> _nextDealNumber;
   std::vector<UndoData> _undoHistory;
+  std::vector<Move> _redoMoves;
   GameSaver* _saver = nullptr;
   mutable std::uint32_t _saveHolds = 0;
   mutable bool _savePending = false;

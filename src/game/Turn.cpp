@@ -2,6 +2,9 @@
 // The turn: a request, its rule, the completed runs that follow, one save.
 #include "game/Turn.h"
 
+#include <optional>
+
+#include "base/Trace.h"
 #include "game/CompleteSequenceToFoundationRule.h"
 #include "game/DrawCardsRule.h"
 #include "game/GameState.h"
@@ -39,6 +42,52 @@ bool playDeal(GameState& state, TurnResult& result) {
   return true;
 }
 
+// The move that plays the newest undo record again, as it will read once the record is
+// taken back: a moved run starts where the origin column ends now. None for a record that
+// holds only a run (an older stored form), which no move can repeat.
+std::optional<Move> againOf(GameState& state) {
+  const UndoData* last = state.getLastUndoData();
+  if (last == nullptr) return std::nullopt;
+  const UndoKind step = last->type == UndoData::SEQUENCE_TO_FOUNDATION ? last->originType : last->type;
+  if (step == UndoData::DRAW_CARDS) return Move::deal();
+  if (step != UndoData::MOVE_CARDS) return std::nullopt;
+  const std::ptrdiff_t from = state.indexOfColumn(last->originColumn);
+  const std::ptrdiff_t to = state.indexOfColumn(last->targetColumn);
+  if (from < 0 || to < 0) return std::nullopt;
+  return Move::run(static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(last->originColumn->size()),
+                   static_cast<std::uint32_t>(to));
+}
+
+bool playUndo(GameState& state, TurnResult& result) {
+  const std::optional<Move> again = againOf(state);
+  result.undone = UndoRule::undoLastMove(state);
+  if (!result.undone.undone) return false;
+  if (again) {
+    state.pushRedoMove(*again);
+  } else {
+    // What was undone after it cannot be played again without it.
+    state.clearRedoMoves();
+  }
+  return true;
+}
+
+bool playRedo(GameState& state, TurnResult& result) {
+  if (state.redoMoves().empty()) return false;
+  const Move again = state.redoMoves().back();
+  result.kind = again.kind;
+  result.redone = true;
+  const bool played = again.kind == MoveKind::MoveRun ? playRun(state, again, result)
+                      : again.kind == MoveKind::Deal  ? playDeal(state, result)
+                                                      : false;
+  if (!played) {
+    trace("turn: the move to redo (" + toString(again) + ") does not fit the table; nothing to redo");
+    state.clearRedoMoves();
+    return false;
+  }
+  state.popRedoMove();
+  return true;
+}
+
 }  // namespace
 
 std::string toString(const Move& move) {
@@ -50,6 +99,8 @@ std::string toString(const Move& move) {
       return "deal";
     case MoveKind::Undo:
       return "undo";
+    case MoveKind::Redo:
+      return "redo";
   }
   return "?";
 }
@@ -61,13 +112,17 @@ TurnResult play(GameState& state, const Move& move) {
   switch (move.kind) {
     case MoveKind::MoveRun:
       result.played = playRun(state, move, result);
+      if (result.played) state.clearRedoMoves();
       break;
     case MoveKind::Deal:
       result.played = playDeal(state, result);
+      if (result.played) state.clearRedoMoves();
       break;
     case MoveKind::Undo:
-      result.undone = UndoRule::undoLastMove(state);
-      result.played = result.undone.undone;
+      result.played = playUndo(state, result);
+      break;
+    case MoveKind::Redo:
+      result.played = playRedo(state, result);
       break;
   }
   return result;
@@ -80,6 +135,8 @@ bool canPickUp(const GameState& state, std::uint32_t column, std::uint32_t row) 
 }
 
 bool canUndo(const GameState& state) { return !state.undoHistory().empty(); }
+
+bool canRedo(const GameState& state) { return !state.redoMoves().empty(); }
 
 std::vector<Move> legalMoves(const GameState& state) {
   std::vector<Move> moves;

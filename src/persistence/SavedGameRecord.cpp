@@ -196,6 +196,56 @@ UndoRecord decodeUndo(const Value& object, std::size_t index) {
   return undo;
 }
 
+void appendRedo(std::string& out, const std::vector<game::Move>& moves) {
+  out += ",\"";
+  out += SavedGameRecord::REDO_MOVES;
+  out += "\":[";
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const game::Move& m = moves[i];
+    if (i) out += ',';
+    if (m.kind != game::MoveKind::MoveRun) {
+      out += "{\"type\":2}";
+      continue;
+    }
+    out += "{\"type\":1,\"column\":";
+    appendNumber(out, m.column);
+    out += ",\"row\":";
+    appendNumber(out, m.row);
+    out += ",\"toColumn\":";
+    appendNumber(out, m.toColumn);
+    out += '}';
+  }
+  out += ']';
+}
+
+// The list to redo, or none (traced) when any entry is not a run move or a deal.
+std::vector<game::Move> decodeRedo(const Value& object) {
+  auto found = object.find(SavedGameRecord::REDO_MOVES);
+  if (found == object.end() || found->is_null()) return {};
+  std::vector<game::Move> moves;
+  bool good = found->is_array();
+  for (std::size_t i = 0; good && i < found->size(); ++i) {
+    const Value& m = (*found)[i];
+    std::int64_t type = 0, column = 0, row = 0, to = 0;
+    good = m.is_object() && readInteger(m, "type", 1, 2, type) == FieldRead::FOUND;
+    if (good && type == 2) {
+      moves.push_back(game::Move::deal());
+    } else if (good) {
+      good = readInteger(m, "column", 0, COLUMNS - 1, column) == FieldRead::FOUND &&
+             readInteger(m, "row", 0, CARDS - 1, row) == FieldRead::FOUND &&
+             readInteger(m, "toColumn", 0, COLUMNS - 1, to) == FieldRead::FOUND;
+      if (good)
+        moves.push_back(game::Move::run(static_cast<std::uint32_t>(column), static_cast<std::uint32_t>(row),
+                                        static_cast<std::uint32_t>(to)));
+    }
+  }
+  if (!good) {
+    trace("saved game: the moves to redo are unreadable; dropped");
+    return {};
+  }
+  return moves;
+}
+
 }  // namespace
 
 std::string SavedGameRecord::toJsonText(const GameRecord& record) {
@@ -297,7 +347,9 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
     }
     out += '}';
   }
-  out += "],\"deckOfCards\":";
+  out += ']';
+  if (!record.redoMoves.empty()) appendRedo(out, record.redoMoves);
+  out += ",\"deckOfCards\":";
   appendCards(out, record.deckOfCards);
   out += ",\"inGame\":";
   appendBool(out, record.inGame);
@@ -430,6 +482,7 @@ std::optional<GameRecord> SavedGameRecord::fromJson(const Value& object, std::st
       record.undoHistory.clear();
     }
   }
+  record.redoMoves = decodeRedo(object);
   return record;
 }
 

@@ -22,6 +22,10 @@ class SavedGameRecord {
   // Key of the game's deal number; records made before deal numbers have none.
   static constexpr const char* DEAL = "deal";
   static constexpr const char* HINTS_USED = "hintsUsed";
+  // Key of the moves and deals an undo took back, the next to redo last: objects
+  // {"type": 1, "column", "row", "toColumn"} for a run and {"type": 2} for a deal. Written
+  // only when there is something to redo; an unreadable list is dropped (traced).
+  static constexpr const char* REDO_MOVES = "redoMoves";
 
   // Written straight into text: undo records repeat whole columns, and each pile's text
   // is built once per save.

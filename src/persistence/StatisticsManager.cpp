@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Per-difficulty best score, best time, fewest moves, wins and games started.
+// Per-difficulty best score, best time, fewest moves, wins, games started and streaks.
 #include "persistence/StatisticsManager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/Trace.h"
@@ -45,6 +46,20 @@ void StatisticsManager::forEachField(Self& self, Visit&& visit) {
   visit("totalGamesEasy", self.totalGamesEasy);
   visit("totalGamesNormal", self.totalGamesNormal);
   visit("totalGamesHard", self.totalGamesHard);
+  // Beside the figures above, whose keys stay as they were.
+  visit("currentWinStreakEasy", self.currentWinStreakEasy);
+  visit("currentWinStreakNormal", self.currentWinStreakNormal);
+  visit("currentWinStreakHard", self.currentWinStreakHard);
+  visit("longestWinStreakEasy", self.longestWinStreakEasy);
+  visit("longestWinStreakNormal", self.longestWinStreakNormal);
+  visit("longestWinStreakHard", self.longestWinStreakHard);
+  visit("currentLossStreakEasy", self.currentLossStreakEasy);
+  visit("currentLossStreakNormal", self.currentLossStreakNormal);
+  visit("currentLossStreakHard", self.currentLossStreakHard);
+  visit("longestLossStreakEasy", self.longestLossStreakEasy);
+  visit("longestLossStreakNormal", self.longestLossStreakNormal);
+  visit("longestLossStreakHard", self.longestLossStreakHard);
+  visit("gameInProgress", self.gameInProgress);
 }
 
 void StatisticsManager::populateFromObject(const Value& object) {
@@ -67,13 +82,19 @@ Value StatisticsManager::toJson() const {
 bool StatisticsManager::fieldsOf(game::GameType gameType, TypeFields& out) {
   switch (gameType) {
     case game::GameType::Easy:
-      out = {&bestScoreEasy, &bestTimeEasy, &bestMovesEasy, &numVictoriesEasy, &totalGamesEasy};
+      out = {&bestScoreEasy,        &bestTimeEasy,         &bestMovesEasy,         &numVictoriesEasy,
+             &totalGamesEasy,       &currentWinStreakEasy, &longestWinStreakEasy,  &currentLossStreakEasy,
+             &longestLossStreakEasy};
       return true;
     case game::GameType::Normal:
-      out = {&bestScoreNormal, &bestTimeNormal, &bestMovesNormal, &numVictoriesNormal, &totalGamesNormal};
+      out = {&bestScoreNormal,        &bestTimeNormal,         &bestMovesNormal,        &numVictoriesNormal,
+             &totalGamesNormal,       &currentWinStreakNormal, &longestWinStreakNormal, &currentLossStreakNormal,
+             &longestLossStreakNormal};
       return true;
     case game::GameType::Hard:
-      out = {&bestScoreHard, &bestTimeHard, &bestMovesHard, &numVictoriesHard, &totalGamesHard};
+      out = {&bestScoreHard,        &bestTimeHard,         &bestMovesHard,        &numVictoriesHard,
+             &totalGamesHard,       &currentWinStreakHard, &longestWinStreakHard, &currentLossStreakHard,
+             &longestLossStreakHard};
       return true;
     default:
       return false;
@@ -96,11 +117,34 @@ void StatisticsManager::incrementGameStarted(const game::GameState& gameState) {
   incrementGameStarted(gameState.type());
 }
 
+void StatisticsManager::extendStreak(std::int32_t& current, std::int32_t& longest, std::int32_t& otherCurrent) {
+  addOne(current);
+  if (current > longest) longest = current;
+  otherCurrent = 0;
+}
+
 void StatisticsManager::incrementGameStarted(game::GameType gameType) {
   TypeFields fields{};
   if (!fieldsOf(gameType, fields)) return;
+  TypeFields open{};
+  if (gameInProgress != 0 && fieldsOf(static_cast<game::GameType>(gameInProgress), open))
+    extendStreak(*open.currentLossStreak, *open.longestLossStreak, *open.currentWinStreak);
   addOne(*fields.totalGames);
+  gameInProgress = static_cast<std::int32_t>(gameType);
   save();
+}
+
+std::optional<std::int32_t> StatisticsManager::winRate(game::GameType gameType) const {
+  std::int32_t wins = 0, games = 0;
+  switch (gameType) {
+    case game::GameType::Easy: wins = numVictoriesEasy, games = totalGamesEasy; break;
+    case game::GameType::Normal: wins = numVictoriesNormal, games = totalGamesNormal; break;
+    case game::GameType::Hard: wins = numVictoriesHard, games = totalGamesHard; break;
+    default: return std::nullopt;
+  }
+  if (games <= 0) return std::nullopt;
+  // More wins than games (a record edited by hand, or older than its counts) reads as all.
+  return static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(wins) * 100 / games, 100));
 }
 
 void StatisticsManager::processEndOfGame(const game::GameState& gameState) {
@@ -117,6 +161,8 @@ void StatisticsManager::processEndOfGame(game::GameType gameType, std::int32_t s
   if (playTime < *fields.bestTime || *fields.bestTime == 0) *fields.bestTime = playTime;
   const std::int32_t moveCount = clampToInt(moves);
   if (moveCount < *fields.bestMoves || *fields.bestMoves == 0) *fields.bestMoves = moveCount;
+  extendStreak(*fields.currentWinStreak, *fields.longestWinStreak, *fields.currentLossStreak);
+  gameInProgress = 0;
   save();
 }
 

@@ -29,6 +29,14 @@ struct WindowBackend::Impl {
   int nextFinger = 100;
   // An event of our own that only ends the event wait (tasks posted from other threads).
   Uint32 wakeEvent = SDL_USEREVENT;
+  // The last size and place out of full screen.
+  SDL_Rect windowed{0, 0, 0, 0};
+
+  void rememberWindowed() {
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+  }
 
   ~Impl() {
     audio.reset();
@@ -62,6 +70,14 @@ std::string WindowBackend::rendererName() const {
 
 std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, int width, int height, bool muted,
                                                      std::string& error, RendererKind kind) {
+  WindowPlacement placement;
+  placement.width = width;
+  placement.height = height;
+  return create(title, placement, muted, error, kind);
+}
+
+std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, const WindowPlacement& placement,
+                                                     bool muted, std::string& error, RendererKind kind) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -70,9 +86,11 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
   std::unique_ptr<WindowBackend> b(new WindowBackend());
   Impl& i = *b->_impl;
   if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) i.wakeEvent = type;
-  i.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(width, MIN_WIDTH), std::max(height, MIN_HEIGHT),
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const int x = placement.x.value_or(SDL_WINDOWPOS_CENTERED), y = placement.y.value_or(SDL_WINDOWPOS_CENTERED);
+  i.window = SDL_CreateWindow(title.c_str(), x, y, std::max(placement.width, MIN_WIDTH),
+                              std::max(placement.height, MIN_HEIGHT),
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                  (placement.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!i.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -91,6 +109,8 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
   }
+  i.windowed = {x, y, placement.width, placement.height};
+  i.rememberWindowed();
   i.renderer = std::make_unique<SdlRenderer>(i.sdl, nullptr);
   StartupTrace::step(b->rendererName() + " renderer made");
   i.fonts = std::make_unique<SdlFonts>();
@@ -106,7 +126,30 @@ bool WindowBackend::isFullScreen() const {
 
 bool WindowBackend::setFullScreen(bool on) {
   if (on == isFullScreen()) return true;
-  return SDL_SetWindowFullscreen(_impl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  Impl& i = *_impl;
+  i.rememberWindowed();
+  if (SDL_SetWindowFullscreen(i.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+  // A window opened full screen has no windowed size of SDL's own to go back to.
+  if (!on && i.windowed.w > 0 && i.windowed.h > 0) {
+    SDL_SetWindowSize(i.window, i.windowed.w, i.windowed.h);
+    if (!SDL_WINDOWPOS_ISCENTERED(i.windowed.x) && !SDL_WINDOWPOS_ISCENTERED(i.windowed.y))
+      SDL_SetWindowPosition(i.window, i.windowed.x, i.windowed.y);
+  }
+  return true;
+}
+
+WindowPlacement WindowBackend::placement() const {
+  _impl->rememberWindowed();
+  WindowPlacement p;
+  p.width = _impl->windowed.w;
+  p.height = _impl->windowed.h;
+  // Opened full screen and never left it: no place of its own yet.
+  if (!SDL_WINDOWPOS_ISCENTERED(_impl->windowed.x) && !SDL_WINDOWPOS_ISCENTERED(_impl->windowed.y)) {
+    p.x = _impl->windowed.x;
+    p.y = _impl->windowed.y;
+  }
+  p.fullScreen = isFullScreen();
+  return p;
 }
 
 engine::Renderer& WindowBackend::renderer() { return *_impl->renderer; }
@@ -191,7 +234,9 @@ void WindowBackend::pollEvents(engine::InputSink& sink) {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN: setActive(true); break;
+          case SDL_WINDOWEVENT_MOVED: i.rememberWindowed(); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            i.rememberWindowed();
             const engine::Size s = stageSize();
             sink.onResize(s.width, s.height, contentScale());
             break;

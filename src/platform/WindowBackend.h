@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Backend.h"
@@ -14,6 +15,15 @@ namespace spider::platform {
 // Auto draws on the GPU when the machine has one (a DRM device) and in software
 // otherwise: an emulated GPU costs far more memory than drawing the table ourselves.
 enum class RendererKind { Auto, Gpu, Software };
+
+// Where the window lies on the desktop and how large it is when not full screen, and
+// whether it covers the screen. No position: the desktop's middle.
+struct WindowPlacement {
+  int width = 1280;
+  int height = 800;
+  std::optional<int> x, y;
+  bool fullScreen = false;
+};
 
 class WindowBackend : public engine::Backend {
  public:
@@ -25,11 +35,16 @@ class WindowBackend : public engine::Backend {
   // Null (with `error` set) when no window can be opened (no display).
   static std::unique_ptr<WindowBackend> create(const std::string& title, int width, int height, bool muted,
                                                std::string& error, RendererKind kind = RendererKind::Auto);
+  static std::unique_ptr<WindowBackend> create(const std::string& title, const WindowPlacement& placement, bool muted,
+                                               std::string& error, RendererKind kind = RendererKind::Auto);
   // "gpu" or "software": what is drawing.
   std::string rendererName() const;
   // The window covering the whole screen (F11 toggles it).
   bool isFullScreen() const;
   bool setFullScreen(bool on);
+  // The window as it is now, its size and place being the last ones it had out of full
+  // screen (to open it again the same way).
+  WindowPlacement placement() const;
 
   engine::Renderer& renderer() override;
   engine::FontSystem& fonts() override;

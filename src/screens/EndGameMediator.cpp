@@ -2,6 +2,7 @@
 // Won-game screen answers.
 #include "screens/EndGameMediator.h"
 
+#include "base/TextTokens.h"
 #include "game/GameState.h"
 #include "locale/Plural.h"
 #include "shell/Const.h"
@@ -47,6 +48,8 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
   replaceAll(hints, "#HINTS#", std::to_string(state.hintsUsed()));
   view.setHintsText(hints);
   view.setShareAvailable(_c.invite && _c.invite->canShare());
+  const auto deal = state.dealNumber();
+  view.showDeal(deal ? fillToken(_c.getString("endgame_deal"), "#NUMBER#", std::to_string(*deal)) : "");
 }
 
 void EndGameMediator::onViewRemoved(EndGameView&) {

@@ -107,6 +107,18 @@ void EndGameView::setResult(std::int32_t score, std::uint32_t seconds, std::uint
   _moves->setText(std::to_string(moves) + " " + movesWord);
 }
 
+void EndGameView::showDeal(const std::string& text) {
+  if (!_deal) {
+    const double W = stageWidth(), H = stageHeight();
+    TextStyle style{"Verdana", 24 * drawScale(), engine::WHITE, true, engine::HAlign::Center, engine::VAlign::Center};
+    style.wrap = false;
+    _deal = add(makeText(*this, DEAL_W * W, DEAL_H * H, "", style));
+    _deal->setName("dealText");
+    _deal->setPosition((1 - DEAL_W) / 2 * W, _panel->y() + _panel->height() + DEAL_GAP * H);
+  }
+  _deal->setText(text);
+}
+
 void EndGameView::setShareAvailable(bool available) {
   _btnShare->setVisible(available);
   _btnShare->setEnabled(available);

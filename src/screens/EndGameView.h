@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The won-game screen: score, time and moves on the score panel, with play again,
-// share and home.
+// The won-game screen: score, time and moves on the score panel, the deal's number under
+// it, with play again, share and home.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@ class EndGameView : public shell::BaseView {
   static constexpr double PANEL_TOP = 0.025, PANEL_GAP = 0.02;
   // The stopwatch sits left of the time, this many of its widths apart, on the time's line.
   static constexpr double CLOCK_GAP = 0.25;
+  static constexpr double DEAL_GAP = 0.015, DEAL_W = 0.6, DEAL_H = 0.06;  // of the stage
 
   // pointsLabel is the text of `points`.
   EndGameView(shell::ViewContext& context, const std::string& pointsLabel);
@@ -34,6 +35,9 @@ class EndGameView : public shell::BaseView {
   void setResult(std::int32_t score, std::uint32_t seconds, std::uint32_t moves, const std::string& movesWord);
   // Shown and enabled only where the device can share.
   void setShareAvailable(bool available);
+  // The line under the score panel naming the deal ("Deal 2026"); empty for none.
+  void showDeal(const std::string& text);
+  engine::TextField* dealText() const { return _deal; }
 
   engine::Image* scorePanel() const { return _panel; }
   engine::TextField* pointsTextView() const { return _points; }
@@ -59,6 +63,7 @@ class EndGameView : public shell::BaseView {
   engine::Button* _btnShare;
   engine::Button* _btnHome;
   engine::Button* _btnNewGame;
+  engine::TextField* _deal = nullptr;
 };
 
 }  // namespace spider::screens

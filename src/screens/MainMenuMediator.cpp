@@ -19,6 +19,11 @@ void MainMenuMediator::onViewAdded(MainMenuView& view) {
   mapButton(view.btnInvite(), [this] { invite(); }, &view);
   mapSilent(view.btnMoreGames(), [this] { moreGames(); }, view);
   watchBackKey(view, [this] { back(); });
+  watchKeys(view, [this](const engine::KeyPress& press) {
+    if (press.key != engine::Key::Enter && press.key != engine::Key::Space) return;
+    _c.sound.playClick();
+    play();
+  });
   _actions.placeBanner();
   if (_c.invite) _c.invite->init(inviteTexts());
   view.setShouldShowAdBanner(true);

@@ -7,7 +7,8 @@
 
 namespace spider::screens {
 
-MenuHelpView::MenuHelpView(shell::ViewContext& context, const std::string& title, const std::string& rules)
+MenuHelpView::MenuHelpView(shell::ViewContext& context, const std::string& title, const std::string& rules,
+                           const KeysPage* keys)
     : BaseMenuView(context) {
   using P = MenuPreferencesView;
   engine::Sprite* box = menuContainer();
@@ -27,6 +28,27 @@ MenuHelpView::MenuHelpView(shell::ViewContext& context, const std::string& title
   _rules = box->add(makeText(*this, RULES_W * cw, RULES_H * ch, rules, rulesStyle));
   _rules->setName("rulesText");
   _rules->setPosition(RULES_X * cw, RULES_Y * ch);
+  if (!keys) return;
+
+  _keys = box->add(makeText(*this, RULES_W * cw, RULES_H * ch, keys->keys, rulesStyle));
+  _keys->setName("keysText");
+  _keys->setPosition(RULES_X * cw, RULES_Y * ch);
+  _keys->setVisible(false);
+  _showKeys = keys->showKeys;
+  _showRules = keys->showRules;
+  auto page = captionButton(*this, "desk_btn_text_bkg", _showKeys, 24);
+  page->setName("btnHelpPage");
+  page->setScale(page->scaleX() * PAGE_BUTTON_SCALE);
+  engine::Button* close = closeButton();
+  page->setPosition(close->x() - PAGE_BUTTON_GAP * cw - page->width(), close->y() + (close->height() - page->height()) / 2);
+  _btnPage = box->add(std::move(page));
+}
+
+void MenuHelpView::showKeys(bool keys) {
+  if (!_keys) return;
+  _keys->setVisible(keys);
+  _rules->setVisible(!keys);
+  if (engine::TextField* caption = _btnPage->textField()) caption->setText(keys ? _showRules : _showKeys);
 }
 
 }  // namespace spider::screens

@@ -6,7 +6,7 @@
 
 namespace spider::screens {
 
-NewGameView::NewGameView(shell::ViewContext& context) : BaseView(context) {
+NewGameView::NewGameView(shell::ViewContext& context, const NewGameDealRow::Texts* dealTexts) : BaseView(context) {
   double W = stageWidth(), H = stageHeight();
   setShouldShowAdBanner(true);
 
@@ -47,6 +47,8 @@ NewGameView::NewGameView(shell::ViewContext& context) : BaseView(context) {
   _btnHome = add(simpleButton("main_btnMenu"));
   _btnHome->setName("btnHome");
   _btnHome->setPosition((W - _btnHome->width()) / 2, rowBottom + ROW_GAP_Y * H);
+  if (dealTexts)
+    _dealRow = add(std::make_unique<NewGameDealRow>(*this, *dealTexts, _btnHome->y() + _btnHome->height() + 4 * ROW_GAP_Y * H));
 }
 
 }  // namespace spider::screens

@@ -19,6 +19,7 @@ void PopupLoadOrNewGameMediator::onViewAdded(PopupLoadOrNewGameView& view) {
       },
       &view);
   mapButton(view.btnNewGame(), [this] { _actions.toNewGame(); }, &view);
+  enterPresses(view, view.btnContinue());
 }
 
 void PopupClearStatisticsMediator::onViewAdded(PopupClearStatisticsView& view) {
@@ -52,6 +53,7 @@ void PopupNewGameMediator::onViewAdded(PopupNewGameView& view) {
       },
       &view);
   mapSilent(view.btnNo(), [this, v] { _c.navigator.closePopup(v); }, view);
+  enterPresses(view, view.btnYes());
 }
 
 void PopupQuitGameMediator::onViewAdded(PopupQuitGameView& view) {
@@ -60,6 +62,7 @@ void PopupQuitGameMediator::onViewAdded(PopupQuitGameView& view) {
   PopupQuitGameView* v = &view;
   mapButton(view.btnYes(), [this] { _actions.toMainMenu(); }, &view);
   mapButton(view.btnNo(), [this, v] { _c.navigator.closePopup(v); }, &view);
+  enterPresses(view, view.btnYes());
 }
 
 }  // namespace spider::screens

@@ -18,6 +18,17 @@ class PopupMediator : public ScreenMediator<View> {
   void warn() {
     if (this->_c.sound.isSoundEnabled()) this->_c.engine.audio().play(WARNING_SOUND);
   }
+  // Enter on a keyboard presses the button (the answer a question's Enter stands for).
+  void enterPresses(View& view, engine::Button* button) {
+    View* target = &view;
+    this->mapListener(
+        &this->_c.engine.stage(), engine::events::KEY_DOWN,
+        [target, button](engine::Event& e) {
+          if (static_cast<engine::KeyboardEvent&>(e).key() != engine::Key::Enter || !target->touchable()) return;
+          button->dispatchEventWith(engine::events::TRIGGERED);
+        },
+        &view);
+  }
 };
 
 class PopupLoadOrNewGameMediator : public PopupMediator<PopupLoadOrNewGameView> {

@@ -16,15 +16,16 @@ bool ScreenActions::popupOnScreen() const {
   return _c.navigation.isThereAPopupOnScreen() || _c.navigation.isAnimatingPopup();
 }
 
-void ScreenActions::beginNewGame(game::GameType gameType) {
-  std::optional<std::uint32_t> winnable;
-  if (_c.preferences.winnableDealsOnly) {
-    if (_c.hooks.winnableDeal) winnable = _c.hooks.winnableDeal(gameType);
+void ScreenActions::beginNewGame(game::GameType gameType, std::optional<std::uint32_t> dealNumber) {
+  // A number the player chose (restart, "play deal number…", --deal) is dealt as it is.
+  std::optional<std::uint32_t> number = dealNumber;
+  if (!number && !_c.gameState.nextDealNumber() && _c.preferences.winnableDealsOnly) {
+    if (_c.hooks.winnableDeal) number = _c.hooks.winnableDeal(gameType);
     // Rather than make the player wait for a proof, deal an unproved one and say so.
-    if (!winnable) showNotice(_c.getString("winnable_deal_unproved"));
+    if (!number) showNotice(_c.getString("winnable_deal_unproved"));
   }
-  if (winnable)
-    _c.gameState.newGame(gameType, *winnable);
+  if (number)
+    _c.gameState.newGame(gameType, *number);
   else
     _c.gameState.newGame(gameType);
   _c.statistics.incrementGameStarted(_c.gameState);

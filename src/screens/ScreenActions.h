@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Container.h"
@@ -37,8 +38,9 @@ class ScreenActions {
   bool menuOnScreen() const { return _c.navigation.isThereAMenuOnScreen(); }
 
   // --- games ---
-  // A new deal of the type, counted in the statistics and saved.
-  void beginNewGame(game::GameType gameType);
+  // A new deal of the type (of this deal number when given), counted in the statistics
+  // and saved.
+  void beginNewGame(game::GameType gameType, std::optional<std::uint32_t> dealNumber = std::nullopt);
   // Before entering a game: the "match_start" ad, except on the installation's very first
   // match, which only clears the flag.
   void matchStartAd();

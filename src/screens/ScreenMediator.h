@@ -58,6 +58,19 @@ class ScreenMediator : public shell::BaseMediator {
         },
         &view);
   }
+  // Desktop keys while the view is shown, takes touches and no popup covers it; the
+  // handler answers the keys that are the view's.
+  void watchKeys(View& view, std::function<void(const engine::KeyPress&)> handler) {
+    View* target = &view;
+    mapListener(
+        &_c.engine.stage(), engine::events::KEY_DOWN,
+        [this, target, handler = std::move(handler)](engine::Event& e) {
+          const engine::KeyPress& press = static_cast<engine::KeyboardEvent&>(e).press();
+          if (press.key == engine::Key::Back || !target->touchable() || _actions.popupOnScreen()) return;
+          handler(press);
+        },
+        &view);
+  }
   // Listens to a bus event type while the view is shown.
   void mapBusEvent(const std::string& type, std::function<void()> handler, const View& view) {
     mapListener(&_c.engine.bus(), type, [handler = std::move(handler)](engine::Event&) { handler(); }, &view);

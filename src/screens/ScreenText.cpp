@@ -35,6 +35,31 @@ std::unique_ptr<engine::Button> pictureButton(shell::BaseView& view, const std::
   return button;
 }
 
+std::unique_ptr<engine::Button> captionButton(shell::BaseView& view, const std::string& background,
+                                              const std::string& caption, double fontSize) {
+  constexpr double CAPTION_WIDTH = 0.9;  // of the button
+  auto button = view.simpleButton(background);
+  engine::Engine& e = view.context().engine();
+  engine::TextFormat format;
+  format.font = "Arial";
+  format.size = fontSize;
+  format.color = engine::WHITE;
+  format.bold = true;
+  format.hAlign = engine::HAlign::Center;
+  format.vAlign = engine::VAlign::Center;
+  if (engine::TextField* label = button->setText(e.text(), e.graphics(), caption, format)) {
+    // In the button's own (unscaled) units: the button carries the draw scale.
+    const double w = button->width() / view.drawScale(), h = button->height() / view.drawScale();
+    label->setSize(CAPTION_WIDTH * w, h);
+    label->setPosition((1 - CAPTION_WIDTH) / 2 * w, 0);
+    label->setWordWrap(false);
+    label->setAutoScale(true);
+    label->setPixelScale(e.contentScale() * view.drawScale());
+    label->setTouchable(false);
+  }
+  return button;
+}
+
 std::string countText(std::int64_t value) { return std::to_string(value < 0 ? 0 : value); }
 
 }  // namespace spider::screens

@@ -35,6 +35,10 @@ std::unique_ptr<engine::TextField> makeText(shell::BaseView& view, double width,
 std::unique_ptr<engine::Button> pictureButton(shell::BaseView& view, const std::string& background,
                                               const std::string& picture);
 
+// A button on `background` with a white bold caption that shrinks to fit it.
+std::unique_ptr<engine::Button> captionButton(shell::BaseView& view, const std::string& background,
+                                              const std::string& caption, double fontSize);
+
 // Integers as the screens print them: negative counts (a broken record) show as 0.
 std::string countText(std::int64_t value);
 

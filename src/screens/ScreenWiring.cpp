@@ -10,7 +10,9 @@
 #include "screens/MenuHelpView.h"
 #include "screens/MenuPreferencesMediator.h"
 #include "screens/NewGameMediator.h"
+#include "screens/DealNumberPopup.h"
 #include "screens/PopupMediators.h"
+#include "screens/RestartDealPopup.h"
 #include "screens/StatisticsMediator.h"
 
 namespace spider::screens {
@@ -28,11 +30,23 @@ QuestionTexts question(const ScreenContext& c, const char* title, const char* me
   return {c.getString(title), c.getString(message), c.getString(yes), c.getString(no)};
 }
 
+DealNumberTexts dealNumberTexts(const ScreenContext& c) {
+  return {c.getString("popup_deal_title"),  c.getString("popup_deal_msg"),  c.getString("popup_deal_empty"),
+          c.getString("popup_deal_digits"), c.getString("popup_deal_too_large"), c.getString("popup_deal_play"),
+          c.getString("popup_deal_cancel")};
+}
+
 }  // namespace
 
 shell::ViewList buildMainMenu(ScreenContext& c) { return one<MainMenuView>(c); }
-shell::ViewList buildNewGame(ScreenContext& c) { return one<NewGameView>(c); }
-shell::ViewList buildStatistics(ScreenContext& c) { return one<StatisticsView>(c, StatisticsMediator::labels(c)); }
+shell::ViewList buildNewGame(ScreenContext& c) {
+  const NewGameDealRow::Texts deal{c.getString("new_game_deal_number"), c.getString("new_game_deal_chosen")};
+  return one<NewGameView>(c, &deal);
+}
+shell::ViewList buildStatistics(ScreenContext& c) {
+  const StatisticsStreaks::Labels streaks = StatisticsMediator::streakLabels(c);
+  return one<StatisticsView>(c, StatisticsMediator::labels(c), &streaks);
+}
 shell::ViewList buildEndGame(ScreenContext& c) {
   return one<EndGameView>(c, c.getString(locale::countedKey("points", c.views.language(), c.gameState.score())));
 }
@@ -54,14 +68,22 @@ std::unique_ptr<shell::BasePopupView> buildPopup(ScreenContext& c, std::int32_t 
     case P::QUIT_GAME:
       return std::make_unique<PopupQuitGameView>(c.views,
                                                  question(c, "popup_exit_title", "popup_exit_msg", "yes", "no"));
+    case P::RESTART_DEAL:
+      return std::make_unique<PopupRestartDealView>(
+          c.views, question(c, "popup_restart_title", "popup_restart_msg", "yes", "no"));
+    case P::DEAL_NUMBER:
+      return std::make_unique<PopupDealNumberView>(c.views, dealNumberTexts(c));
     default:
       return nullptr;
   }
 }
 
 std::unique_ptr<shell::BaseMenuView> buildMenu(ScreenContext& c, std::int32_t type) {
-  if (type == shell::MenuManager::HELP)
-    return std::make_unique<MenuHelpView>(c.views, c.getString("help"), c.getString("rules_text"));
+  if (type == shell::MenuManager::HELP) {
+    const MenuHelpView::KeysPage keys{c.getString("help_keys_text"), c.getString("help_show_keys"),
+                                      c.getString("help_show_rules")};
+    return std::make_unique<MenuHelpView>(c.views, c.getString("help"), c.getString("rules_text"), &keys);
+  }
   if (type == shell::MenuManager::PREFERENCES)
     return std::make_unique<MenuPreferencesView>(c.views, MenuPreferencesMediator::labels(c));
   return nullptr;
@@ -78,6 +100,8 @@ void wireScreens(ScreenContext& c) {
   box.hold(std::make_unique<PopupClearStatisticsMediator>(c, actions), "PopupClearStatisticsMediator");
   box.hold(std::make_unique<PopupNewGameMediator>(c, actions), "PopupNewGameMediator");
   box.hold(std::make_unique<PopupQuitGameMediator>(c, actions), "PopupQuitGameMediator");
+  box.hold(std::make_unique<PopupRestartDealMediator>(c, actions), "PopupRestartDealMediator");
+  box.hold(std::make_unique<PopupDealNumberMediator>(c, actions, dealNumberTexts(c)), "PopupDealNumberMediator");
   box.hold(std::make_unique<MenuPreferencesMediator>(c, actions), "MenuPreferencesMediator");
   box.hold(std::make_unique<MenuHelpMediator>(c, actions), "MenuHelpMediator");
 
@@ -87,7 +111,7 @@ void wireScreens(ScreenContext& c) {
   c.screens.setBuilder(Screen::NewGame, [ctx] { return buildNewGame(*ctx); });
   c.screens.setBuilder(Screen::Statistics, [ctx] { return buildStatistics(*ctx); });
   c.screens.setBuilder(Screen::EndGame, [ctx] { return buildEndGame(*ctx); });
-  for (std::int32_t type = shell::PopupManager::LOAD_OR_NEW_GAME; type <= shell::PopupManager::QUIT_GAME; ++type)
+  for (std::int32_t type = shell::PopupManager::LOAD_OR_NEW_GAME; type <= shell::PopupManager::DEAL_NUMBER; ++type)
     c.popups.setBuilder(type, [ctx](std::int32_t t) { return buildPopup(*ctx, t); });
   for (std::int32_t type : {shell::MenuManager::HELP, shell::MenuManager::PREFERENCES})
     c.menus.setBuilder(type, [ctx, type] { return buildMenu(*ctx, type); });

@@ -27,8 +27,17 @@ StatisticsView::Labels StatisticsMediator::labels(const ScreenContext& c) {
   return l;
 }
 
+StatisticsStreaks::Labels StatisticsMediator::streakLabels(const ScreenContext& c) {
+  return {c.getString("stats_win_rate"),     c.getString("stats_win_streak"),   c.getString("stats_loss_streak"),
+          c.getString("stats_streak_value"), c.getString("stats_show_streaks"), c.getString("stats_show_records")};
+}
+
 void StatisticsMediator::fill(StatisticsView& view) {
   for (int i = 0; i < 3; ++i) view.setRow(i, rowOf(_c.statistics, i));
+  if (StatisticsStreaks* streaks = view.streaks()) {
+    const std::string value = _c.getString("stats_streak_value");
+    for (int i = 0; i < 3; ++i) streaks->setRow(i, StatisticsStreaks::rowOf(_c.statistics, i, value));
+  }
 }
 
 void StatisticsMediator::onViewAdded(StatisticsView& view) {
@@ -36,6 +45,8 @@ void StatisticsMediator::onViewAdded(StatisticsView& view) {
   fill(view);
   mapButton(view.btnHome(), [this] { _actions.toMainMenu(); }, &view);
   mapButton(view.btnClearStats(), [this] { _c.navigator.openPopup(shell::PopupManager::CLEAR_STATISTICS); }, &view);
+  if (StatisticsStreaks* streaks = view.streaks())
+    mapButton(streaks->btnPage(), [streaks] { streaks->show(!streaks->shown()); }, &view);
   mapBusEvent(
       shell::GameEvent::STATS_CLEARED,
       [this, &view] {

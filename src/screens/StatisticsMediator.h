@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Fills and answers the statistics screen: home, clear (through its confirmation) and
-// the back key; the banner is hidden while it shows.
+// Fills and answers the statistics screen: home, clear (through its confirmation), the
+// records and streaks pages and the back key; the banner is hidden while it shows.
 #pragma once
 
 #include "screens/ScreenMediator.h"
@@ -20,6 +20,7 @@ class StatisticsMediator : public ScreenMediator<StatisticsView> {
   static StatisticsView::Row rowOf(const persistence::StatisticsManager& statistics, int index);
   // The localised words of the screen.
   static StatisticsView::Labels labels(const ScreenContext& context);
+  static StatisticsStreaks::Labels streakLabels(const ScreenContext& context);
 
  private:
   void onViewAdded(StatisticsView& view) override;

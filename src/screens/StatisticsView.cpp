@@ -8,7 +8,9 @@
 
 namespace spider::screens {
 
-StatisticsView::StatisticsView(shell::ViewContext& context, const Labels& labels) : BaseView(context) {
+StatisticsView::StatisticsView(shell::ViewContext& context, const Labels& labels,
+                               const StatisticsStreaks::Labels* streakLabels)
+    : BaseView(context) {
   double W = stageWidth(), H = stageHeight();
 
   auto* background = add(backgroundImage("statistics_bkg"));
@@ -43,6 +45,7 @@ StatisticsView::StatisticsView(shell::ViewContext& context, const Labels& labels
   }
   _btnHome->setX(_panels[0]->x());
   _btnClearStats->setX(_panels[0]->x() + _panels[0]->width() - _btnClearStats->width());
+  if (streakLabels) _streaks = std::make_unique<StatisticsStreaks>(*this, *streakLabels);
 }
 
 void StatisticsView::buildPanel(int index, const Labels& labels) {

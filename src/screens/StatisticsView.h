@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Per-difficulty best score, best time and wins out of games started, with home and
-// clear.
+// clear, and a second page of streaks.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Button.h"
 #include "engine/TextField.h"
+#include "screens/StatisticsStreaks.h"
 #include "shell/BaseView.h"
 
 namespace spider::screens {
@@ -31,7 +33,9 @@ class StatisticsView : public shell::BaseView {
     std::string bestScore, bestTime, victories;
   };
 
-  StatisticsView(shell::ViewContext& context, const Labels& labels);
+  // With streakLabels, the streaks page and the button that turns to it.
+  StatisticsView(shell::ViewContext& context, const Labels& labels,
+                 const StatisticsStreaks::Labels* streakLabels = nullptr);
 
   // index 0 easy, 1 normal, 2 hard.
   void setRow(int index, const Row& row);
@@ -42,6 +46,7 @@ class StatisticsView : public shell::BaseView {
   engine::TextField* bestScore(int index) const { return _values[index][0]; }
   engine::TextField* bestTime(int index) const { return _values[index][1]; }
   engine::TextField* victories(int index) const { return _values[index][2]; }
+  StatisticsStreaks* streaks() const { return _streaks.get(); }
 
  private:
   void buildPanel(int index, const Labels& labels);
@@ -50,6 +55,7 @@ class StatisticsView : public shell::BaseView {
   engine::Button* _btnClearStats;
   std::array<engine::Image*, 3> _panels{};
   std::array<std::array<engine::TextField*, 3>, 3> _values{};
+  std::unique_ptr<StatisticsStreaks> _streaks;
 };
 
 }  // namespace spider::screens

@@ -107,6 +107,10 @@ class MenuEvent : public BusEvent {
 class GameEvent : public BusEvent {
  public:
   static constexpr const char* UNDO_LAST_MOVE = "game_undo_last_move";
+  // Plays the newest undone move or deal again (the in-game menu, the keyboard, `redo`).
+  static constexpr const char* REDO_LAST_MOVE = "game_redo_last_move";
+  // The next new game's deal number was chosen (the deal number popup).
+  static constexpr const char* DEAL_NUMBER_CHOSEN = "game_deal_number_chosen";
   static constexpr const char* CHANGE_SPEED = "game_change_speed";
   static constexpr const char* CHANGE_DECK_BACKGROUND = "game_change_deck_background";
   static constexpr const char* CHANGE_TABLE_BACKGROUND = "game_change_table_background";

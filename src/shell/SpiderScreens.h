@@ -42,6 +42,9 @@ class PopupManager {
   static constexpr std::int32_t NEW_GAME_NORMAL = 4;
   static constexpr std::int32_t NEW_GAME_HARD = 5;
   static constexpr std::int32_t QUIT_GAME = 6;
+  // Desktop play: deal the current deal again; type a deal number for the next game.
+  static constexpr std::int32_t RESTART_DEAL = 7;
+  static constexpr std::int32_t DEAL_NUMBER = 8;
   using Builder = std::function<std::unique_ptr<BasePopupView>(std::int32_t type)>;
 
   void setBuilder(std::int32_t type, Builder builder) { _builders[type] = std::move(builder); }

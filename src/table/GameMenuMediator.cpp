@@ -8,11 +8,13 @@
 #include "engine/Quad.h"
 #include "engine/Touch.h"
 #include "game/GameState.h"
+#include "game/Turn.h"
 #include "persistence/SaveGameManager.h"
 #include "shell/Events.h"
 #include "shell/Navigator.h"
 #include "shell/SingletonContainer.h"
 #include "shell/SpiderScreens.h"
+#include "table/GameMenuDealStrip.h"
 #include "table/GameMenuView.h"
 #include "table/HintController.h"
 #include "table/HintController.h"
@@ -45,6 +47,8 @@ void GameMenuMediator::onViewAdded(GameMenuView& view) {
       &view);
   mapButton(view.btnNewGame(), [this] { onNewGame(); }, &view);
   mapButton(view.btnUndo(), [this] { onUndo(); }, &view);
+  mapButton(view.dealStrip()->btnRedo(), [this] { onRedo(); }, &view);
+  mapButton(view.dealStrip()->btnRestart(), [this] { onRestart(); }, &view);
   mapButton(view.btnHint(), [this] { onHint(); }, &view);
   mapButton(view.btnHome(), [this] { _s.navigator.openPopup(shell::PopupManager::QUIT_GAME); }, &view);
   mapButton(view.btnHelp(), [this] { _s.navigator.openMenu(shell::MenuManager::HELP); }, &view);
@@ -76,6 +80,22 @@ void GameMenuMediator::onMenuButton() {
   _view->open();
   _view->clickableBkg()->setTouchable(true);
   _view->btnUndo()->setAlpha(_s.gameState.getLastUndoData() ? UNDO_ENABLED_ALPHA : UNDO_DISABLED_ALPHA);
+  showDealStrip();
+}
+
+void GameMenuMediator::showDealStrip() {
+  if (_view) _view->dealStrip()->show(_s.gameState.dealNumber(), game::canRedo(_s.gameState));
+}
+
+void GameMenuMediator::onRedo() {
+  if (!_view) return;
+  if (game::canRedo(_s.gameState)) _s.engine.bus().dispatch(shell::GameEvent::REDO_LAST_MOVE);
+  showDealStrip();
+}
+
+void GameMenuMediator::onRestart() {
+  // A game restored from before deal numbers has none to deal again.
+  if (_s.gameState.dealNumber()) _s.navigator.openPopup(shell::PopupManager::RESTART_DEAL);
 }
 
 void GameMenuMediator::closeBar() {

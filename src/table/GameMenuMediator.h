@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The in-game menu's controller: its six buttons, taps outside the bar, and the back key
-// while the play screen is shown. Plays no sounds.
+// The in-game menu's controller: the menu button, the bar's five buttons and the row of
+// restart and redo under it, taps outside the bar, and the back key while the play screen
+// is shown. Plays no sounds.
 #pragma once
 
 #include <cstdint>
@@ -53,11 +54,16 @@ class GameMenuMediator : public shell::BaseMediator {
   void onViewRemoved(GameMenuView& view);
   GameMenuView* view() const { return _view; }
 
+  // The new-game confirmation of the current difficulty (the new game button, N).
+  void onNewGame();
+
  private:
   void onMenuButton();
   void closeBar();
-  void onNewGame();
   void onUndo();
+  void onRedo();
+  void onRestart();
+  void showDealStrip();
   void onHint();
   void onKey(engine::Event& event);
   void save();

@@ -7,6 +7,7 @@
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "engine/Tween.h"
+#include "table/GameMenuDealStrip.h"
 
 namespace spider::table {
 
@@ -46,9 +47,11 @@ GameMenuView::GameMenuView(shell::ViewContext& context, std::function<std::strin
     buttons[i]->setPosition(x, _barBackground->y() + BUTTON_TOP * bgH);
     x += (i + 2 < buttons.size() ? BUTTON_OVERLAP : 1.0) * buttons[i]->width();
   }
+  _dealStrip = _bar->add(std::make_unique<GameMenuDealStrip>(*this, _text, *_barBackground, *_btnNewGame, *_btnUndo));
   const double barH = bgH;
   _bar->setX((W - bgW) * 0.5);
-  _closedY = CLOSED_Y * barH;
+  // Hidden whole, the row under the bar too.
+  _closedY = CLOSED_Y * _bar->height();
   _openY = OPEN_Y * barH;
   _bar->setY(_closedY);
   setButtonsTouchable(false);
@@ -105,6 +108,7 @@ std::vector<engine::Button*> GameMenuView::barButtons() const {
 
 void GameMenuView::setButtonsTouchable(bool on) {
   for (engine::Button* b : barButtons()) b->setTouchable(on);
+  if (_dealStrip) _dealStrip->setButtonsTouchable(on);
 }
 
 void GameMenuView::slideTo(double y) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The in-game menu: a menu button at the top right that drops a bar of six buttons (new
-// game, undo, hint, home, help, options) from the top edge, over a catcher of outside taps.
+// game, undo, hint, home, help, options) from the top edge, with a row of restart, redo
+// and the deal number under it, over a catcher of outside taps.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,8 @@ class Quad;
 }  // namespace spider::engine
 
 namespace spider::table {
+
+class GameMenuDealStrip;
 
 class GameMenuView : public shell::BaseView {
  public:
@@ -54,6 +57,8 @@ class GameMenuView : public shell::BaseView {
   engine::Button* btnHome() const { return _btnHome; }
   engine::Button* btnHelp() const { return _btnHelp; }
   engine::Button* btnPreferences() const { return _btnPreferences; }
+  // Restart, redo and the deal number, under the bar.
+  GameMenuDealStrip* dealStrip() const { return _dealStrip; }
   engine::Sprite* bar() const { return _bar; }
   double openY() const { return _openY; }
   double closedY() const { return _closedY; }
@@ -77,6 +82,7 @@ class GameMenuView : public shell::BaseView {
   engine::Button* _btnHome = nullptr;
   engine::Button* _btnHelp = nullptr;
   engine::Button* _btnPreferences = nullptr;
+  GameMenuDealStrip* _dealStrip = nullptr;
   double _openY = 0;
   double _closedY = 0;
   bool _isOpened = false;

@@ -40,6 +40,7 @@ GameTableMediator::GameTableMediator(GameTableServices services, shell::Singleto
              [this](const std::string& text) {
                if (_view) _view->timeTextView()->setText(text);
              }),
+      _keyboard(_s.gameState, _s.engine.bus(), {_s.tableCovered, _s.askForNewGame}),
       _container(container) {
   if (_container) {
     _container->onViewAdded<GameTableView>(this, [this](GameTableView& v) { onViewAdded(v); });
@@ -47,6 +48,7 @@ GameTableMediator::GameTableMediator(GameTableServices services, shell::Singleto
   }
   engine::EventBus& bus = _s.engine.bus();
   bus.addEventListener(shell::GameEvent::UNDO_LAST_MOVE, [this](engine::Event&) { undo(); }, this);
+  bus.addEventListener(shell::GameEvent::REDO_LAST_MOVE, [this](engine::Event&) { redo(); }, this);
   bus.addEventListener(shell::GameEvent::CHANGE_TABLE_BACKGROUND, [this](engine::Event&) { changeTableBackground(); },
                        this);
   bus.addEventListener(shell::GameEvent::CHANGE_SPEED, [this](engine::Event&) { changeSpeed(); }, this);
@@ -69,6 +71,7 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
   trace("game table view mediator: view added");
   if (_view) onViewRemoved(*_view);
   _view = &view;
+  _keyboard.attach(view);
   _highlighted.clear();
   _pending.clear();
   _clockStopped = false;
@@ -117,6 +120,7 @@ void GameTableMediator::onViewRemoved(GameTableView& view) {
   view.onTouchStock = nullptr;
   view.onTouchColumn = nullptr;
   view.onTouchCard = nullptr;
+  _keyboard.detach();
   _view = nullptr;
   _targetCard = nullptr;
   _highlighted.clear();
@@ -238,6 +242,7 @@ void GameTableMediator::onTouch(engine::Event& event) {
   const cards::Point p{touch.globalX, touch.globalY};
   switch (touch.phase) {
     case engine::TouchPhase::Began:
+      _keyboard.hide();
       _s.drag.registerPoint(p, DragCardController::TOUCH_POINT_TYPE_BEGAN);
       break;
     case engine::TouchPhase::Moved: {
@@ -278,9 +283,21 @@ void GameTableMediator::onTouch(engine::Event& event) {
   }
 }
 
+TableKeyboard::Gate GameTableMediator::keyGate() const {
+  TableKeyboard::Gate gate;
+  gate.taps = _view && _view->touchable() && _phase == Phase::Idle;
+  gate.undo = gate.taps || _phase == Phase::PendingRun || _phase == Phase::AfterDrop;
+  return gate;
+}
+
 void GameTableMediator::onKey(engine::Event& event) {
-  // The back key mid-drag sends the run home; the in-game menu answers the key itself.
-  if (static_cast<engine::KeyboardEvent&>(event).key() != engine::Key::Back) return;
+  const engine::KeyPress& press = static_cast<engine::KeyboardEvent&>(event).press();
+  if (press.key != engine::Key::Back) {
+    _keyboard.onKey(press, keyGate());
+    return;
+  }
+  // The back key mid-drag (or mid-press) sends the run home; the in-game menu answers the
+  // key itself.
   _s.drag.abortDrag();
   if (_phase == Phase::Dragging) _phase = Phase::Idle;
 }
@@ -408,6 +425,20 @@ void GameTableMediator::undo() {
   if (turn) _s.sound.playCardMove();
 }
 
+void GameTableMediator::redo() {
+  // Played like a move: only while the table waits for the player.
+  if (!_view || _phase != Phase::Idle || !game::canRedo(_s.gameState)) return;
+  unhighlightAll();
+  disarm();
+  const game::TurnResult turn = game::play(_s.gameState, game::Move::redo());
+  if (!turn) return;
+  holdCompletedRuns(turn);
+  syncViews(turn.kind == game::MoveKind::Deal);
+  _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
+  updateHeader();
+  _s.sound.playCardMove();
+}
+
 void GameTableMediator::changeTableBackground() {
   if (_view) _view->updateTableBackground(_s.preferences.tableBackgroundId);
 }
@@ -446,6 +477,9 @@ void GameTableMediator::cancelTimers() {
   _pendingTimer = _endTimer = _inputTimer = 0;
 }
 
-void GameTableMediator::syncViews(bool dealStagger) { _sync.sync(*_view, _pending, dealStagger); }
+void GameTableMediator::syncViews(bool dealStagger) {
+  _sync.sync(*_view, _pending, dealStagger);
+  _keyboard.follow();
+}
 
 }  // namespace spider::table

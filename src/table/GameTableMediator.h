@@ -16,6 +16,7 @@
 #include "shell/BaseMediator.h"
 #include "table/GameClock.h"
 #include "table/TableBannerPlacement.h"
+#include "table/TableKeyboard.h"
 #include "table/TableViewSync.h"
 
 namespace spider::engine {
@@ -66,6 +67,10 @@ struct GameTableServices {
   std::function<void()> showAdEvent;
   // Shows the end-of-game screens.
   std::function<void()> showEndOfGame;
+  // The keyboard: whether something covers the table (a popup, a menu, the open bar), and
+  // the new-game question.
+  std::function<bool()> tableCovered;
+  std::function<void()> askForNewGame;
 };
 
 class GameTableMediator : public shell::BaseMediator {
@@ -97,6 +102,7 @@ class GameTableMediator : public shell::BaseMediator {
 
   // The bus events.
   void undo();
+  void redo();
   void changeTableBackground();
   void changeSpeed();
   void changeDeckBackground();
@@ -113,6 +119,7 @@ class GameTableMediator : public shell::BaseMediator {
   // Whether every view lies in the group of its card's pile, in the model's order (the
   // pending runs counted in their columns).
   bool viewsMatchModel() const { return _view && _sync.matches(*_view, _pending); }
+  const TableKeyboard& keyboard() const { return _keyboard; }
 
  private:
   // Callbacks of the view.
@@ -139,6 +146,7 @@ class GameTableMediator : public shell::BaseMediator {
   void disarm();
   void cancelTimers();
   bool acceptsTouches() const;
+  TableKeyboard::Gate keyGate() const;
 
   void syncViews(bool dealStagger = false);
 
@@ -146,6 +154,7 @@ class GameTableMediator : public shell::BaseMediator {
   TableViewSync _sync;
   TableBannerPlacement _banner;
   GameClock _clock;
+  TableKeyboard _keyboard;
   shell::SingletonContainer* _container;
   GameTableView* _view = nullptr;
   Phase _phase = Phase::Hidden;

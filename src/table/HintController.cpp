@@ -55,6 +55,7 @@ std::string HintController::automationWords(const game::Move& move) {
     case game::MoveKind::Deal:
       return "tapstock";
     case game::MoveKind::Undo:
+    case game::MoveKind::Redo:
       break;
   }
   return "";

@@ -10,7 +10,9 @@
 #include "cards/CardView.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
+#include "game/Turn.h"
 #include "persistence/SaveGameManager.h"
+#include "shell/Events.h"
 #include "table/GameTableView.h"
 
 namespace spider::table {
@@ -145,6 +147,14 @@ void TableAutomation::registerCommands(engine::Automation& automation, std::func
     return "";
   });
   const game::GameState* state = &gameState;
+  automation.add("redo", "redo", [=](engine::CommandContext& c) -> std::string {
+    if (!c.args.empty()) return "usage: redo";
+    std::string error;
+    if (!table(error)) return error;
+    if (!game::canRedo(*state)) return "nothing to redo";
+    c.engine.bus().dispatch(shell::GameEvent::REDO_LAST_MOVE);
+    return "";
+  });
   automation.add("state", "state", [state](engine::CommandContext& c) -> std::string {
     if (!c.args.empty()) return "usage: state";
     c.out << persistence::SaveGameManager::gameStateText(*state) << "\n";

@@ -38,6 +38,17 @@ void wireTable(TableContext& c) {
   }
   t.text = [ctx](const std::string& key) { return ctx->getString(key); };
   t.showEndOfGame = [ctx] { ctx->navigator.navigate(ctx->screens.endGameScreens()); };
+  shell::SingletonContainer* held = &box;
+  shell::ScreenNavigationController* navigation = &c.navigation;
+  t.tableCovered = [navigation, held] {
+    if (navigation->isThereAPopupOnScreen() || navigation->isAnimatingPopup() || navigation->isThereAMenuOnScreen())
+      return true;
+    auto* menu = held->find<GameMenuMediator>();
+    return menu && menu->view() && menu->view()->isOpened();
+  };
+  t.askForNewGame = [held] {
+    if (auto* menu = held->find<GameMenuMediator>()) menu->onNewGame();
+  };
   auto& table = box.hold(std::make_unique<GameTableMediator>(std::move(t), &box), "GameTableMediator");
 
   HintServices h(c.engine, c.gameState, c.preferences);

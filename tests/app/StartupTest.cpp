@@ -191,6 +191,26 @@ TEST(StartupTest, ASeedFixesTheDeal) {
   EXPECT_NE(deal(7), deal(8));
 }
 
+// --deal names the first new game's number, at whatever difficulty; later games draw
+// their own. With --seed too, the deal number wins for the first game.
+TEST(StartupTest, ADealNumberDealsTheFirstNewGame) {
+  for (std::optional<std::uint64_t> seed : {std::optional<std::uint64_t>(), std::optional<std::uint64_t>(9)}) {
+    SCOPED_TRACE(seed ? "with a seed" : "without a seed");
+    MainOptions o = options(SPIDER_TEST_ASSET_DIR, "");
+    o.seed = seed;
+    o.deal = 424242;
+    GameRun run(o);
+    game::GameState& state = run.main->gameState();
+    state.newGame(game::GameType::Hard);
+    EXPECT_EQ(state.dealNumber(), 424242u);
+    game::GameState same;
+    same.newGame(game::GameType::Hard, 424242);
+    EXPECT_EQ(state.toRecord().columns, same.toRecord().columns);
+    state.newGame(game::GameType::Easy);
+    EXPECT_NE(state.dealNumber(), 424242u);
+  }
+}
+
 TEST(StartupTest, TwiceTheContentScaleTakesTheDoubleArt) {
   GameRun run(options(SPIDER_TEST_ASSET_DIR, ""), 2);
   run.main->start();

@@ -42,6 +42,11 @@ TEST(ProgramCommandLine, BadOptionsExitWithTwoAndTheUsage) {
       {{"--size", "0x800"}, "--size needs WIDTHxHEIGHT"},
       {{"--dpi", "ten"}, "--dpi needs a whole number"},
       {{"--seed", "-4"}, "--seed needs a whole number"},
+      {{"--deal", "-1"}, "--deal needs a deal number from 0 to 2147483647"},
+      {{"--deal", "abc"}, "--deal needs a deal number"},
+      {{"--deal", "2147483648"}, "--deal needs a deal number"},
+      {{"--deal", ""}, "--deal needs a value"},
+      {{"--deal"}, "--deal needs a value"},
       {{"--device", "toaster"}, "--device must be"},
       {{"--lang", "en;rm"}, "--lang needs a language code"},
       {{"--script"}, "--script needs a value"},
@@ -59,6 +64,11 @@ TEST(ProgramCommandLine, BadOptionsExitWithTwoAndTheUsage) {
   const Outcome help = run({EXE, "--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--script FILE|-"), std::string::npos);
+  EXPECT_NE(help.out.find("--deal N"), std::string::npos);
+  const Outcome version = run({EXE, "--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "spider 1.0.0\n");
+  EXPECT_EQ(version.err, "");
 }
 
 TEST(ProgramScript, AFailingLineIsNamedTheRestRunsAndTheExitCodeIsOne) {

@@ -11,6 +11,7 @@
 #include <regex>
 #include <thread>
 
+#include "data_dir.h"
 #include "table_process.h"
 
 namespace spider::e2e {
@@ -18,14 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DataDir {
-  DataDir() : path(fs::temp_directory_path() / ("spider_solver_e2e_" + std::to_string(::getpid()) + "_" +
-                                                std::to_string(counter++))) {
-    fs::remove_all(path);
-  }
-  ~DataDir() { fs::remove_all(path); }
-  fs::path path;
-  static inline int counter = 0;
+// Each run's data directory.
+struct DataDir : e2e::DataDir {
+  DataDir() : e2e::DataDir("spider_solver_e2e") {}
 };
 
 std::vector<std::string> args(const DataDir& data, const char* seed) {

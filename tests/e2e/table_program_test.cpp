@@ -10,6 +10,7 @@
 
 #include "TableSolver.h"
 #include "game/Turn.h"
+#include "data_dir.h"
 #include "state_lines.h"
 #include "table_process.h"
 #include "persistence/LocalStorage.h"
@@ -30,14 +31,9 @@ using testing::TableSolver;
 constexpr const char* SEED = "11";
 constexpr double TIME_LIMIT = 240;  // seconds of real time for a whole program run
 
-struct DataDir {
-  DataDir() : path(fs::temp_directory_path() / ("spider_table_e2e_" + std::to_string(::getpid()) + "_" +
-                                                std::to_string(counter++))) {
-    fs::remove_all(path);
-  }
-  ~DataDir() { fs::remove_all(path); }
-  fs::path path;
-  static inline int counter = 0;
+// Each run's data directory.
+struct DataDir : e2e::DataDir {
+  DataDir() : e2e::DataDir("spider_table_e2e") {}
 };
 
 std::vector<std::string> args(const DataDir& data) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Random play through the turn: many seeded games of each type with random legal moves,
-// deals, completed runs, undos and blind moves, checking the table after every step.
+// deals, completed runs, undos, redos and blind moves, checking the table after every step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,10 +140,13 @@ TEST(SoakTest, RandomPlayThroughTheTurnKeepsTheTableWholeAndUndoable) {
           ASSERT_TRUE(first.played) << toString(move);
           ASSERT_EQ(saver.calls, savesBefore + 1);  // one save, runs completed or not
           const Snapshot after = snapshot(state);
-          // Take the step back, check, and play it again.
+          // Take the step back, check, and play it again: as a new move or as a redo.
           ASSERT_TRUE(play(state, Move::undo()).played);
           expectUndoGivesBack(state, before);
-          ASSERT_EQ(play(state, move).completedRuns.size(), first.completedRuns.size());
+          ASSERT_TRUE(canRedo(state));
+          const Move again = player.chance(0.5) ? Move::redo() : move;
+          ASSERT_EQ(play(state, again).completedRuns.size(), first.completedRuns.size());
+          ASSERT_FALSE(canRedo(state));
           ASSERT_TRUE(snapshot(state).samePiles(after));
           completedRuns += static_cast<int>(first.completedRuns.size());
           deals += move.kind == MoveKind::Deal ? 1 : 0;

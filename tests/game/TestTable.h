@@ -39,6 +39,22 @@ struct TableSetup {
 };
 
 GameRecord makeRecord(const TableSetup& setup);
+
+// King down to 2 of one suit: the Ace completes the run.
+inline constexpr const char* KING_TO_TWO = "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S";
+inline constexpr const char* KING_TO_TWO_H = "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H";
+
+// The record of a run taken from column 0 at index 1 to foundation 0, in the older stored
+// forms that hold no step of their own to take back with it (originType 0 or 3).
+inline UndoRecord runOnlyRecord(UndoKind originType) {
+  UndoRecord undo;
+  undo.type = UndoKind::SEQUENCE_TO_FOUNDATION;
+  undo.originType = originType;
+  undo.foundation = 0;
+  undo.targetColumn = 0;
+  undo.sequenceInitialPosition = 1;
+  return undo;
+}
 // Fills the state from the setup, with an empty history.
 void load(GameState& state, const TableSetup& setup);
 

@@ -14,9 +14,8 @@ namespace {
 using test::load;
 using test::snapshot;
 using test::TableSetup;
-
-const char* const KING_TO_TWO = "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S";
-const char* const KING_TO_TWO_H = "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H";
+using test::KING_TO_TWO;
+using test::KING_TO_TWO_H;
 
 struct TurnCase {
   const char* what;

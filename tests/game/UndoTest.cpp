@@ -159,13 +159,7 @@ TEST(UndoRuleTest, OlderSecondRunFormTakesBackOnlyTheRun) {
   GameState state;
   load(state, {1, {"", "", "", "", "", "", "", "", "", ""}, "", 0, false});
   GameRecord record = test::makeRecord({1, {"4S"}, "", 1, false});
-  UndoRecord undo;
-  undo.type = UndoData::SEQUENCE_TO_FOUNDATION;
-  undo.originType = UndoData::SEQUENCE_TO_FOUNDATION;
-  undo.foundation = 0;
-  undo.targetColumn = 0;
-  undo.sequenceInitialPosition = 1;
-  record.undoHistory.push_back(undo);
+  record.undoHistory.push_back(test::runOnlyRecord(UndoData::SEQUENCE_TO_FOUNDATION));
   record.score = 600;
   record.moves = 7;
   state.copyFrom(record);

@@ -167,6 +167,68 @@ TEST_F(SaveGameManagerTest, RecordKeepsTheStoredKeyNames) {
   }
 }
 
+// The moves to redo are saved with the game (the undo saves), come back from the store,
+// and a list that cannot be read, or no longer fits the table, is dropped while the rest
+// of the game stands.
+TEST_F(SaveGameManagerTest, MovesToRedoSurviveTheStoreAndBadListsAreDropped) {
+  GameState original;
+  original.setGameSaver(&manager);
+  original.newGame(game::GameType::Normal, 31);
+  std::mt19937 rng(4);
+  while (original.undoHistory().size() < 6) testing::randomStep(original, rng);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game::play(original, game::Move::undo()));
+  ASSERT_EQ(original.redoMoves().size(), 3u);
+  const Value good = Value::parse(SaveGameManager::gameStateText(original));
+  ASSERT_EQ(good.at(SavedGameRecord::REDO_MOVES).size(), 3u);
+
+  struct Case {
+    const char* name;
+    std::function<void(Value&)> bend;
+    bool kept;
+    const char* traced;
+  };
+  const std::vector<Case> cases = {
+      {"as saved", [](Value&) {}, true, ""},
+      {"a record made before redo", [](Value& r) { r.erase(SavedGameRecord::REDO_MOVES); }, false, ""},
+      {"null", [](Value& r) { r[SavedGameRecord::REDO_MOVES] = nullptr; }, false, ""},
+      {"not a list", [](Value& r) { r[SavedGameRecord::REDO_MOVES] = "deal"; }, false, "unreadable; dropped"},
+      {"an entry of no kind", [](Value& r) { r[SavedGameRecord::REDO_MOVES][1] = Value{{"type", 3}}; }, false,
+       "unreadable; dropped"},
+      {"a run without its row", [](Value& r) { r[SavedGameRecord::REDO_MOVES][0] = Value{{"type", 1}, {"column", 2}, {"toColumn", 3}}; },
+       false, "unreadable; dropped"},
+      {"a column past the table", [](Value& r) { r[SavedGameRecord::REDO_MOVES][0] = Value{{"type", 1}, {"column", 10}, {"row", 0}, {"toColumn", 3}}; },
+       false, "unreadable; dropped"},
+      {"a move the table refuses", [](Value& r) { r[SavedGameRecord::REDO_MOVES][2] = Value{{"type", 1}, {"column", 4}, {"row", 0}, {"toColumn", 4}}; },
+       false, "do not fit the table; dropped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Value record = good;
+    c.bend(record);
+    storeData(record.dump());
+    GameState restored;
+    TraceCapture log;
+    ASSERT_TRUE(manager.restoreSavedGame(restored));
+    EXPECT_EQ(tableOf(restored).columns, tableOf(original).columns);
+    EXPECT_EQ(restored.undoHistory().size(), original.undoHistory().size());
+    if (*c.traced) {
+      EXPECT_TRUE(log.contains(c.traced)) << log.text();
+    }
+    if (!c.kept) {
+      EXPECT_FALSE(game::canRedo(restored));
+      continue;
+    }
+    EXPECT_EQ(restored.redoMoves(), original.redoMoves());
+    GameState live;
+    live.copyFrom(original.toRecord());
+    while (game::canRedo(live)) {
+      ASSERT_TRUE(game::play(live, game::Move::redo()));
+      ASSERT_TRUE(game::play(restored, game::Move::redo()));
+      EXPECT_EQ(tableOf(restored), tableOf(live));
+    }
+  }
+}
+
 GameRecord multiRunRecord() {
   GameRecord record;
   record.type = game::GameType::Easy;

@@ -86,7 +86,7 @@ TEST(Faults, PopupWhileTheLastOneLeavesIsRefusedThenAllowed) {
 
 TEST(Faults, UnknownPopupAndMenuNumbersOpenNothing) {
   ScreensFixture f;
-  for (std::int32_t type : {0, 7, -1, 1000}) {
+  for (std::int32_t type : {0, 9, -1, 1000}) {
     f.navigator.openPopup(type);
     f.navigator.openMenu(type);
   }

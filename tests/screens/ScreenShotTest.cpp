@@ -77,11 +77,24 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
   f.stats->bestTimeNormal = 2147483647;
   f.stats->numVictoriesNormal = 2147483647;
   f.stats->totalGamesNormal = 2147483647;
+  f.stats->currentWinStreakEasy = 3;
+  f.stats->longestWinStreakEasy = 7;
+  f.stats->longestLossStreakEasy = 4;
+  f.stats->currentWinStreakNormal = f.stats->longestWinStreakNormal = f.stats->longestLossStreakNormal = 2147483647;
   f.show(f.screens.statisticsScreens());
   f.settle();
   expectTextsFit(*f.navigation->currentViews().at(0), lang + " statistics");
   expectOnStage(f, {"panelEasy", "panelNormal", "panelHard", "btnHome", "btnClearStats"}, lang + " statistics");
   shoot(f, "statistics_" + lang);
+
+  // The streaks page, its button between home and clear.
+  ASSERT_TRUE(f.tap("btnStatsPage"));
+  expectTextsFit(*f.navigation->currentViews().at(0), lang + " streaks");
+  expectOnStage(f, {"panelEasy", "panelNormal", "panelHard", "btnHome", "btnStatsPage", "btnClearStats"},
+                lang + " streaks");
+  EXPECT_EQ(static_cast<engine::TextField*>(f.find("winRateEasy"))->text(), "30%");
+  EXPECT_EQ(f.find("bestScoreEasy"), nullptr) << "the records are hidden";
+  shoot(f, "statistics_streaks_" + lang);
 
   // The texts of every other view fit in this language too.
   f.navigator.openMenu(shell::MenuManager::PREFERENCES);
@@ -111,16 +124,24 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
   }
   f.navigator.openMenu(shell::MenuManager::HELP);
   expectTextsFit(*f.navigation->currentMenu(), lang + " help");
-  for (std::int32_t type = 1; type <= 6; ++type) {
+  ASSERT_TRUE(f.tap("btnHelpPage"));
+  expectTextsFit(*f.navigation->currentMenu(), lang + " help keys");
+  if (lang == "de") shoot(f, "help_keys_de");
+  for (std::int32_t type = 1; type <= shell::PopupManager::DEAL_NUMBER; ++type) {
     f.navigator.openPopup(type);
     f.settle();
     expectTextsFit(*f.navigation->currentPopup(), lang + " popup " + std::to_string(type));
-    // The answer that confirms stands out from the other.
+    // In a question, the answer that confirms stands out from the other.
     shell::BasePopupView& popup = *f.navigation->currentPopup();
-    ASSERT_NE(popup.affirmativeButton(), nullptr);
-    EXPECT_EQ(popup.affirmativeButton()->upImage()->texture().name, shell::BasePopupView::BUTTON_BACKGROUND);
-    EXPECT_EQ(popup.cancelButton()->upImage()->texture().name, shell::BasePopupView::PLAIN_BUTTON_BACKGROUND);
-    if (type == 1 || type == 4) shoot(f, "popup_" + std::to_string(type) + "_" + lang);
+    if (type <= shell::PopupManager::QUIT_GAME) {
+      ASSERT_NE(popup.affirmativeButton(), nullptr);
+    }
+    if (popup.affirmativeButton() && popup.cancelButton()) {
+      EXPECT_EQ(popup.affirmativeButton()->upImage()->texture().name, shell::BasePopupView::BUTTON_BACKGROUND);
+      EXPECT_EQ(popup.cancelButton()->upImage()->texture().name, shell::BasePopupView::PLAIN_BUTTON_BACKGROUND);
+    }
+    if (type == 1 || type == 4 || type >= shell::PopupManager::RESTART_DEAL)
+      shoot(f, "popup_" + std::to_string(type) + "_" + lang);
     f.navigator.closeAllPopups();
     f.settle();
   }
@@ -132,7 +153,7 @@ TEST(Shots, OtherScreensInEnglish) {
   ScreensFixture f("en", true);
   f.show(f.screens.newGameScreens());
   f.settle();
-  expectOnStage(f, {"btnEasy", "btnNormal", "btnHard", "btnHome"}, "new game");
+  expectOnStage(f, {"btnEasy", "btnNormal", "btnHard", "btnHome", "btnDealNumber"}, "new game");
   {
     const engine::Rect title = f.find("main_logo")->getBounds(nullptr), easy = f.find("btnEasy")->getBounds(nullptr);
     const engine::Rect home = f.find("btnHome")->getBounds(nullptr);
@@ -142,7 +163,7 @@ TEST(Shots, OtherScreensInEnglish) {
   }
   shoot(f, "new_game_en");
 
-  f.state.newGame(game::GameType::Normal);
+  f.state.newGame(game::GameType::Normal, 2026);
   f.state.setScore(1183);
   f.state.setTime(3725);
   f.state.setMoves(412);
@@ -159,6 +180,8 @@ TEST(Shots, OtherScreensInEnglish) {
     EXPECT_LE(text.x + text.width, static_cast<engine::TextField*>(points)->boxWidth() + 1) << score;
   }
   static_cast<engine::TextField*>(f.find("pointsTextView"))->setText("1183");
+  EXPECT_EQ(static_cast<engine::TextField*>(f.find("dealText"))->text(), "Deal 2026");
+  expectOnStage(f, {"endgame_score_area", "dealText", "btnNewGame"}, "end game's deal line");
   shoot(f, "end_game_en");
 
   f.show(f.screens.gameScreens());

@@ -9,6 +9,8 @@
 #include "shell/BaseMenuView.h"
 #include "shell/BasePopupView.h"
 #include "shell/Events.h"
+#include "table/GameMenuDealStrip.h"
+#include "engine/TextField.h"
 
 namespace spider::table {
 namespace {
@@ -17,7 +19,7 @@ using testing::PlayScreen;
 
 struct Menu : PlayScreen {
   Menu() {
-    for (std::int32_t type = 1; type <= 6; ++type)
+    for (std::int32_t type = 1; type <= shell::PopupManager::DEAL_NUMBER; ++type)
       popups.setBuilder(type, [this](std::int32_t t) {
         popupsMade.push_back(t);
         return std::make_unique<shell::BasePopupView>(views);
@@ -28,7 +30,8 @@ struct Menu : PlayScreen {
         return std::make_unique<shell::BaseMenuView>(views);
       });
     for (const char* type : {shell::PopupEvent::OPEN_POPUP, shell::PopupEvent::CLOSE_ALL, shell::MenuEvent::OPEN_MENU,
-                             shell::MenuEvent::CLOSE_MENU, shell::GameEvent::UNDO_LAST_MOVE})
+                             shell::MenuEvent::CLOSE_MENU, shell::GameEvent::UNDO_LAST_MOVE,
+                             shell::GameEvent::REDO_LAST_MOVE})
       engine.bus().addEventListener(type, [this](engine::Event& e) { sent.push_back(e.type()); });
     gameState.setRandomSeed(9);
     gameState.newGame(game::GameState::TYPE_NORMAL);
@@ -83,6 +86,65 @@ TEST(GameMenu, UndoButtonFollowsTheHistory) {
   EXPECT_TRUE(m.menuView->isOpened());  // the bar stays open
   m.run(1.5);
   EXPECT_TRUE(m.everyCardAtRest());
+}
+
+// The row under the bar: the deal's number, restart (asks first) and redo, each dimmed
+// while it has nothing to do; it slides away with the bar.
+TEST(GameMenu, RowUnderTheBarShowsTheDealRestartsAndRedoes) {
+  Menu m;
+  GameMenuDealStrip* row = m.menuView->dealStrip();
+  m.press(m.menuView->btnOpenMenu());
+  m.run(0.4);
+  ASSERT_TRUE(m.gameState.dealNumber().has_value());
+  EXPECT_EQ(row->dealText()->text(), "DEAL " + std::to_string(*m.gameState.dealNumber()));
+  EXPECT_DOUBLE_EQ(row->btnRestart()->alpha(), 1);
+  EXPECT_DOUBLE_EQ(row->btnRedo()->alpha(), GameMenuDealStrip::DIMMED);
+  m.press(row->btnRedo());
+  EXPECT_TRUE(m.sent.empty());
+
+  m.press(m.menuView->btnOpenMenu());  // close, deal, undo, open again
+  m.run(0.4);
+  m.tap(TableAutomation::stockPoint(*m.tableView));
+  m.run(1.5);
+  m.press(m.menuView->btnOpenMenu());
+  m.run(0.4);
+  m.press(m.menuView->btnUndo());
+  m.run(1.5);
+  EXPECT_DOUBLE_EQ(row->btnRedo()->alpha(), GameMenuDealStrip::DIMMED);  // as the bar opened
+  m.press(m.menuView->btnOpenMenu());
+  m.press(m.menuView->btnOpenMenu());
+  m.run(0.4);
+  EXPECT_DOUBLE_EQ(row->btnRedo()->alpha(), 1);
+  m.sent.clear();
+  m.press(row->btnRedo());
+  EXPECT_EQ(m.sent, std::vector<std::string>{shell::GameEvent::REDO_LAST_MOVE});
+  EXPECT_EQ(m.gameState.stockCards().size(), 40u);
+  EXPECT_DOUBLE_EQ(row->btnRedo()->alpha(), GameMenuDealStrip::DIMMED);
+  m.run(1.5);
+  EXPECT_TRUE(m.everyCardAtRest());
+
+  m.sent.clear();
+  m.press(row->btnRestart());
+  EXPECT_EQ(m.popupsMade, std::vector<std::int32_t>{shell::PopupManager::RESTART_DEAL});
+
+  // Closed, the row is off the stage with the bar.
+  m.press(m.menuView->btnOpenMenu());
+  m.run(0.4);
+  EXPECT_LE(row->getBounds(nullptr).y + row->getBounds(nullptr).height, 0);
+}
+
+TEST(GameMenu, RestartIsDimmedForAGameWithoutANumber) {
+  Menu m;
+  game::GameRecord old = m.gameState.toRecord();
+  old.deal.reset();
+  m.gameState.copyFrom(old);
+  m.press(m.menuView->btnOpenMenu());
+  m.run(0.4);
+  GameMenuDealStrip* row = m.menuView->dealStrip();
+  EXPECT_EQ(row->dealText()->text(), "");
+  EXPECT_DOUBLE_EQ(row->btnRestart()->alpha(), GameMenuDealStrip::DIMMED);
+  m.press(row->btnRestart());
+  EXPECT_TRUE(m.popupsMade.empty());
 }
 
 TEST(GameMenu, BarButtonsOpenTheirPopupsAndMenus) {

@@ -205,11 +205,7 @@ TEST(GameTableMediator, StockDealsTenAndCountsDown) {
 }
 
 // The last thirteen spades: K..2 on column 0, the ace on column 1, seven runs home.
-void lastRunTable(PlayScreen& p, std::size_t fullFoundations = 7) {
-  std::vector<Card> run;
-  for (std::uint32_t v = 13; v >= 2; --v) run.push_back(up(v));
-  p.arrange({run, {up(1)}}, fullFoundations);
-}
+void lastRunTable(PlayScreen& p, std::size_t fullFoundations = 7) { p.arrangeLastRun(fullFoundations); }
 
 // A move and the run it completed reach the store in one write.
 TEST(GameTableMediator, AMoveCompletingARunWritesTheStoreOnce) {

@@ -88,6 +88,8 @@ class PlayScreen {
       const auto it = texts.find(key);
       return it == texts.end() || it->second.empty() ? "!-" + key + "-!" : it->second;
     };
+    s.tableCovered = [this] { return popupOpen || menuOpen || (menuView && menuView->isOpened()); };
+    s.askForNewGame = [this] { ++newGameQuestions; };
     table = std::make_unique<GameTableMediator>(std::move(s), &container);
     GameMenuServices m{engine, gameState, saver, navigator};
     m.isThereAPopupOnScreen = [this] { return popupOpen; };
@@ -161,6 +163,22 @@ class PlayScreen {
     for (game::Card* c : free) c->setIsFaceUp(false);
     gameState.mutableStockCards() = free;
     gameState.setRemaingStockDeals(static_cast<std::uint32_t>(std::min<std::size_t>(5, free.size() / 10)));
+  }
+
+  // Column 0: King down to 2 of spades face up, column 1 the ace that completes it, then
+  // the other columns given; fullFoundations runs are home already.
+  void arrangeLastRun(std::size_t fullFoundations, std::vector<std::vector<Card>> others = {}) {
+    std::vector<std::vector<Card>> columns(2);
+    for (std::uint32_t v = 13; v >= 2; --v) columns[0].push_back({v, 2, true});
+    columns[1].push_back({1, 2, true});
+    columns.insert(columns.end(), others.begin(), others.end());
+    arrange(columns, fullFoundations);
+  }
+
+  // On the table of arrangeLastRun: the ace tapped, then the 2 it goes on.
+  void tapTheAceOntoTheRun() {
+    tap(onCard(1, 0));
+    tap(onCard(0, 11));
   }
 
   void run(double seconds) {
@@ -272,6 +290,7 @@ class PlayScreen {
   int endScreens = 0;
   int adEvents = 0;
   int menuSaves = 0;
+  int newGameQuestions = 0;
   bool popupOpen = false;
   bool menuOpen = false;
   int touchId = 1;

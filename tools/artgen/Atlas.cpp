@@ -213,4 +213,16 @@ void writeAtlas(const AtlasPlan& plan, const std::string& dir, int scale) {
     }
 }
 
+void writePicture(const std::string& path, cairo_format_t format, int w, int h,
+                  const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* surf = cairo_image_surface_create(format, w, h);
+    cairo_t* cr = cairo_create(surf);
+    draw(cr);
+    const cairo_status_t st = cairo_status(cr);
+    cairo_destroy(cr);
+    const bool written = st == CAIRO_STATUS_SUCCESS && cairo_surface_write_to_png(surf, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surf);
+    if (!written) throw std::runtime_error("cannot write " + path);
+}
+
 }  // namespace spider::tools

@@ -51,4 +51,9 @@ void writeAtlas(const AtlasPlan& plan, const std::string& dir, int scale);
 // Draws one sprite alone into a new surface of its size at the scale.
 cairo_surface_t* renderSprite(const Sprite& sprite, int scale);
 
+// Draws into a new w x h pixel picture of the format and writes it as a PNG; throws
+// std::runtime_error when drawing or writing fails.
+void writePicture(const std::string& path, cairo_format_t format, int w, int h,
+                  const std::function<void(cairo_t*)>& draw);
+
 }  // namespace spider::tools

@@ -42,31 +42,16 @@ void drawOpenButton(cairo_t* cr) {
     whiteStroke(cr, 3.2);
 }
 
-void drawBar(cairo_t* cr) {
-    const double w = MENU_BAR_W, h = MENU_BAR_H;
-    roundedRect(cr, 1, 1, w - 2, h - 2, 14);
-    cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(pat, 0, 0.16, 0.2, 0.26, 0.94);
-    cairo_pattern_add_color_stop_rgba(pat, 1, 0.08, 0.1, 0.14, 0.94);
-    cairo_set_source(cr, pat);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.28);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+// The bar and the row under it: a dark glass of the given height.
+void drawBar(cairo_t* cr, double h) {
+    gradientPanel(cr, 1, 1, MENU_BAR_W - 2, h - 2, h > MENU_STRIP_H ? 14 : 12, {{0.16, 0.2, 0.26}, 0.94},
+                  {{0.08, 0.1, 0.14}, 0.94}, {{1, 1, 1}, 0.28}, 1.5);
 }
 
-void buttonTile(cairo_t* cr) {
-    roundedRect(cr, 5, 5, MENU_BUTTON_W - 10, MENU_BUTTON_H - 10, 10);
-    cairo_pattern_t* pat = cairo_pattern_create_linear(0, 0, 0, MENU_BUTTON_H);
-    cairo_pattern_add_color_stop_rgba(pat, 0, 1, 1, 1, 0.16);
-    cairo_pattern_add_color_stop_rgba(pat, 1, 1, 1, 1, 0.05);
-    cairo_set_source(cr, pat);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+// A button's tile: a faint light glass, inset and rounded by the given amounts.
+void buttonTile(cairo_t* cr, double h, double inset, double radius) {
+    gradientPanel(cr, inset, inset, MENU_BUTTON_W - 2 * inset, h - 2 * inset, radius, {{1, 1, 1}, 0.16},
+                  {{1, 1, 1}, 0.05}, {{1, 1, 1}, 0.22}, 1);
 }
 
 void iconNewGame(cairo_t* cr) {
@@ -97,11 +82,11 @@ void iconNewGame(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void iconUndo(cairo_t* cr) {
-    const double cx = ICON_CX, cy = ICON_CY + 2;
-    cairo_arc(cr, cx + 2, cy, 11, -M_PI * 0.95, M_PI * 0.55);
+// The undo arrow about the centre of its arc.
+void undoArrow(cairo_t* cr, double ax, double ay) {
+    cairo_arc(cr, ax, ay, 11, -M_PI * 0.95, M_PI * 0.55);
     whiteStroke(cr, 4);
-    double a = -M_PI * 0.95, tx = cx + 2 + 11 * std::cos(a), ty = cy + 11 * std::sin(a);
+    double a = -M_PI * 0.95, tx = ax + 11 * std::cos(a), ty = ay + 11 * std::sin(a);
     cairo_move_to(cr, tx - 7, ty - 1);
     cairo_line_to(cr, tx + 6, ty - 5);
     cairo_line_to(cr, tx + 2, ty + 8);
@@ -109,6 +94,8 @@ void iconUndo(cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
 }
+
+void iconUndo(cairo_t* cr) { undoArrow(cr, ICON_CX + 2, ICON_CY + 2); }
 
 void iconHome(cairo_t* cr) {
     const double cx = ICON_CX, cy = ICON_CY + 1;
@@ -151,11 +138,45 @@ void iconConfig(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// The second row under the bar holds compact tiles with a small icon at their left; the
+// game writes the caption to its right.
+// The undo arrow turned the other way.
+void iconRedo(cairo_t* cr, double cx, double cy) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, -0.62, 0.62);
+    undoArrow(cr, 2, 2);
+    cairo_restore(cr);
+}
+
+// A card under a circling arrow: the same deal from its start.
+void iconRestart(cairo_t* cr, double cx, double cy) {
+    roundedRect(cr, cx - 5, cy - 7, 10, 14, 1.5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, 11, -M_PI * 0.35, M_PI * 1.45);
+    whiteStroke(cr, 2.6);
+    const double a = -M_PI * 0.35, tx = cx + 11 * std::cos(a), ty = cy + 11 * std::sin(a);
+    cairo_move_to(cr, tx + 4.5, ty - 4);
+    cairo_line_to(cr, tx + 2.5, ty + 5.5);
+    cairo_line_to(cr, tx - 6, ty + 0.5);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+Sprite smallMenuButton(const char* name, void (*icon)(cairo_t*, double, double)) {
+    return {name, MENU_BUTTON_W, MENU_SMALL_BUTTON_H, [icon](cairo_t* cr, double) {
+                buttonTile(cr, MENU_SMALL_BUTTON_H, 3, 8);
+                icon(cr, MENU_SMALL_ICON_CX, MENU_SMALL_BUTTON_H / 2.0);
+            }};
+}
+
 void iconHint(cairo_t* cr) { drawHintBulb(cr, ICON_CX, ICON_CY); }
 
 Sprite menuButton(const char* name, void (*icon)(cairo_t*)) {
     return {name, MENU_BUTTON_W, MENU_BUTTON_H, [icon](cairo_t* cr, double) {
-                buttonTile(cr);
+                buttonTile(cr, MENU_BUTTON_H, 5, 10);
                 // Icons are drawn for a 30-unit square; shown a little larger about their centre.
                 cairo_save(cr);
                 cairo_translate(cr, ICON_CX, ICON_CY);
@@ -171,13 +192,16 @@ Sprite menuButton(const char* name, void (*icon)(cairo_t*)) {
 std::vector<Sprite> gameMenuSprites() {
     return {
         {"game_menu_btn", 60, 42, [](cairo_t* cr, double) { drawOpenButton(cr); }},
-        {"game_menu_bkg", MENU_BAR_W, MENU_BAR_H, [](cairo_t* cr, double) { drawBar(cr); }},
+        {"game_menu_bkg", MENU_BAR_W, MENU_BAR_H, [](cairo_t* cr, double) { drawBar(cr, MENU_BAR_H); }},
         menuButton("game_menu_btn_newGame", iconNewGame),
         menuButton("game_menu_btn_undo", iconUndo),
         menuButton("game_menu_btn_home", iconHome),
         menuButton("game_menu_btn_help", iconHelp),
         menuButton("game_menu_btn_config", iconConfig),
         menuButton("game_menu_btn_hint", iconHint),
+        {"game_menu_strip_bkg", MENU_BAR_W, MENU_STRIP_H, [](cairo_t* cr, double) { drawBar(cr, MENU_STRIP_H); }},
+        smallMenuButton("game_menu_btn_restart", iconRestart),
+        smallMenuButton("game_menu_btn_redo", iconRedo),
     };
 }
 

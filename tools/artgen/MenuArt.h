@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The in-game menu: its opening button, the bar and the six icon buttons.
+// The in-game menu: its opening button, the bar and the six icon buttons, and the row
+// under the bar with its two small buttons.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,10 @@ constexpr int MENU_BUTTON_W = 122;
 constexpr int MENU_BUTTON_H = 92;
 constexpr int MENU_BAR_W = 762;
 constexpr int MENU_BAR_H = 100;
+// The row under the bar: restart this deal, redo and the deal's number.
+constexpr int MENU_STRIP_H = 56;
+constexpr int MENU_SMALL_BUTTON_H = 46;
+constexpr int MENU_SMALL_ICON_CX = 22;  // the caption starts right of the icon
 
 std::vector<Sprite> gameMenuSprites();
 

@@ -130,6 +130,33 @@ void glossyButton(cairo_t* cr, double x, double y, double w, double h, double r,
     cairo_restore(cr);
 }
 
+void gradientPanel(cairo_t* cr, double x, double y, double w, double h, double r, Shade top, Shade bottom,
+                   Shade rim, double rimWidth) {
+    roundedRect(cr, x, y, w, h, r);
+    cairo_pattern_t* pat = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(pat, 0, top.color.r, top.color.g, top.color.b, top.alpha);
+    cairo_pattern_add_color_stop_rgba(pat, 1, bottom.color.r, bottom.color.g, bottom.color.b, bottom.alpha);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    setColor(cr, rim.color, rim.alpha);
+    cairo_set_line_width(cr, rimWidth);
+    cairo_stroke(cr);
+}
+
+void webCorner(cairo_t* cr, double cx, double cy, double length, int spokes, int rings, double ringStep) {
+    for (int i = 0; i < spokes; ++i) {
+        const double a = M_PI + i * (M_PI / 2) / (spokes - 1);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + length * std::cos(a), cy + length * std::sin(a));
+    }
+    cairo_stroke(cr);
+    for (int r = 1; r <= rings; ++r) {
+        cairo_arc(cr, cx, cy, r * ringStep, M_PI, 1.5 * M_PI);
+        cairo_stroke(cr);
+    }
+}
+
 void darkPanel(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
     roundedRect(cr, x + 1, y + 1, w - 2, h - 2, r);
     cairo_pattern_t* pat = cairo_pattern_create_linear(0, y, 0, y + h);

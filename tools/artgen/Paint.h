@@ -55,6 +55,21 @@ namespace spider::tools {
 // dark rim and a soft highlight along the top.
 void glossyButton(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base);
 
+// A colour with its opacity.
+struct Shade {
+    Rgb color;
+    double alpha = 1.0;
+};
+
+// A rounded rectangle filled with a vertical gradient from top to bottom and outlined
+// with the rim.
+void gradientPanel(cairo_t* cr, double x, double y, double w, double h, double r, Shade top, Shade bottom,
+                   Shade rim, double rimWidth);
+
+// The corner of a web in the current colour and line width: spokes of the given length
+// spread over the quarter up and left of (cx, cy), crossed by rings ringStep apart.
+void webCorner(cairo_t* cr, double cx, double cy, double length, int spokes, int rings, double ringStep);
+
 // A dark translucent panel with a light rim, as the menus and popups use.
 void darkPanel(cairo_t* cr, double x, double y, double w, double h, double r, double alpha = 0.92);
 

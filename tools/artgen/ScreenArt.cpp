@@ -86,16 +86,7 @@ void titleLogo(cairo_t* cr, const std::string& subtitle) {
     // A corner of web behind the name.
     cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
     cairo_set_line_width(cr, 1.2);
-    for (int i = 0; i < 6; ++i) {
-        double a = M_PI + i * (M_PI / 2) / 5;
-        cairo_move_to(cr, 60, 100);
-        cairo_line_to(cr, 60 + 60 * std::cos(a), 100 + 60 * std::sin(a));
-    }
-    cairo_stroke(cr);
-    for (int r = 1; r <= 4; ++r) {
-        cairo_arc(cr, 60, 100, r * 13, M_PI, 1.5 * M_PI);
-        cairo_stroke(cr);
-    }
+    webCorner(cr, 60, 100, 60, 6, 4, 13);
     Font title{"DejaVu Serif", true, 82};
     cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
     drawText(cr, title, "Spider", 223, 59, Align::Center, 420);

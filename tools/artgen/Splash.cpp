@@ -5,8 +5,8 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <stdexcept>
 
+#include "Atlas.h"
 #include "CardFaces.h"
 #include "Paint.h"
 #include "TableArt.h"
@@ -122,22 +122,14 @@ void drawLandscape(cairo_t* cr, double scale) {
 }  // namespace
 
 void writeSplash(const std::string& path, int scale) {
-    cairo_surface_t* surf =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, TABLE_H * scale, TABLE_W * scale);
-    cairo_t* cr = cairo_create(surf);
-    // Landscape (x, y) lands at portrait (H - y, x).
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, 0, 1, -1, 0, TABLE_H * scale, 0);
-    cairo_set_matrix(cr, &m);
-    cairo_scale(cr, scale, scale);
-    drawLandscape(cr, scale);
-    cairo_status_t st = cairo_status(cr);
-    cairo_destroy(cr);
-    if (st != CAIRO_STATUS_SUCCESS || cairo_surface_write_to_png(surf, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surf);
-        throw std::runtime_error("cannot write " + path);
-    }
-    cairo_surface_destroy(surf);
+    writePicture(path, CAIRO_FORMAT_RGB24, TABLE_H * scale, TABLE_W * scale, [scale](cairo_t* cr) {
+        // Landscape (x, y) lands at portrait (H - y, x).
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, 0, 1, -1, 0, TABLE_H * scale, 0);
+        cairo_set_matrix(cr, &m);
+        cairo_scale(cr, scale, scale);
+        drawLandscape(cr, scale);
+    });
 }
 
 }  // namespace spider::tools

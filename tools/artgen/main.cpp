@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// artgen: draws every texture atlas of the game at 1x and 2x, and the splash picture.
+// artgen: draws every texture atlas of the game at 1x and 2x, the splash picture and the
+// program's icon at the desktop's sizes.
 //   spider_artgen --out ASSET_DIR
 #include <cairo.h>
 
@@ -21,6 +22,7 @@
 #include "Atlas.h"
 #include "CardBacks.h"
 #include "CardFaces.h"
+#include "DesktopArt.h"
 #include "HouseAdArt.h"
 #include "MenuArt.h"
 #include "OptionsArt.h"
@@ -68,6 +70,8 @@ std::vector<AtlasPlan> allAtlases() {
     atlases.push_back(std::move(options));
     // The invitation popup loads its own atlas on first use.
     atlases.push_back({"share", shareSprites()});
+    // Desktop play's buttons, field and keypad.
+    atlases.push_back({"desk", desktopSprites()});
     atlases.push_back({"social", socialPromptSprites()});
     // The desktop ad stand-in's house ads, drawn only while one shows.
     atlases.push_back({"house_ads", houseAdSprites()});
@@ -136,6 +140,14 @@ int run(const fs::path& out) {
             jobs.push_back(std::async(std::launch::async, [&a, dir, scale] { writeAtlas(a, dir.string(), scale); }));
         jobs.push_back(std::async(std::launch::async, [splashDir, scale] {
             writeSplash((splashDir / "splash.png").string(), scale);
+        }));
+    }
+    // The program's icon for the desktop, at the sizes desktops look for.
+    for (int size : ICON_SIZES) {
+        fs::path dir = out / "icons" / (std::to_string(size) + "x" + std::to_string(size));
+        fs::create_directories(dir);
+        jobs.push_back(std::async(std::launch::async, [dir, size] {
+            writeIcon((dir / "spider-tarvenko.png").string(), size);
         }));
     }
     // get() rethrows the first failure after every job has finished.
