@@ -9,15 +9,6 @@
 #include "social/InviteFriendsController.h"
 
 namespace spider::screens {
-namespace {
-
-void replaceAll(std::string& text, const std::string& token, const std::string& value) {
-  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-    text.replace(at, token.size(), value);
-}
-
-}  // namespace
-
 EndGameMediator::~EndGameMediator() { cancelAd(); }
 
 void EndGameMediator::cancelAd() {
@@ -45,7 +36,7 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
   view.setResult(state.score(), state.time(), state.moves(),
                  _c.getString(locale::countedKey("moves", _c.views.language(), state.moves())));
   std::string hints = _c.getString("endgame_hints_used");
-  replaceAll(hints, "#HINTS#", std::to_string(state.hintsUsed()));
+  hints = fillToken(hints, "#HINTS#", std::to_string(state.hintsUsed()));
   view.setHintsText(hints);
   view.setShareAvailable(_c.invite && _c.invite->canShare());
   const auto deal = state.dealNumber();
@@ -65,9 +56,9 @@ void EndGameMediator::playAgain() {
 std::string EndGameMediator::shareText() const {
   const game::GameState& state = _c.gameState;
   std::string text = _c.getString("share_body");
-  replaceAll(text, "#SCORE#", std::to_string(state.score()));
-  replaceAll(text, "#TIME#", std::to_string(state.time()));
-  replaceAll(text, "#MOVES#", std::to_string(state.moves()));
+  text = fillToken(text, "#SCORE#", std::to_string(state.score()));
+  text = fillToken(text, "#TIME#", std::to_string(state.time()));
+  text = fillToken(text, "#MOVES#", std::to_string(state.moves()));
   return text;
 }
 

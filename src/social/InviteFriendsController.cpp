@@ -2,6 +2,7 @@
 // The invitation popup's controller and the share of a won game.
 #include "social/InviteFriendsController.h"
 
+#include "base/TextTokens.h"
 #include "base/Trace.h"
 
 namespace spider::social {
@@ -13,10 +14,6 @@ std::string joined(std::string base, const std::string& path) {
   return base + path;
 }
 
-void replaceAll(std::string& text, const std::string& token, const std::string& value) {
-  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-    text.replace(at, token.size(), value);
-}
 
 }  // namespace
 
@@ -26,13 +23,13 @@ InviteFriendsController::~InviteFriendsController() { hide(); }
 
 std::string InviteFriendsController::getInviteLink(const std::string& site, const std::string& alias) {
   std::string path = INVITE_PATH;
-  replaceAll(path, "{game}", alias);
+  path = fillToken(path, "{game}", alias);
   return joined(site, path);
 }
 
 std::string InviteFriendsController::getImageURL(const std::string& server, const std::string& applicationName) {
   std::string path = ICON_PATH;
-  replaceAll(path, "{APP_NAME}", applicationName);
+  path = fillToken(path, "{APP_NAME}", applicationName);
   return joined(server, path);
 }
 
@@ -105,7 +102,7 @@ void InviteFriendsController::feedShare(const std::string& alias, const std::str
   // Without the social network a won game still goes out through the share chooser,
   // which has no link of its own to put where the text asks for one.
   std::string text = description;
-  replaceAll(text, "#URL#", link);
+  text = fillToken(text, "#URL#", link);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   trace("invite: the social network is off; the won game goes to the share chooser");
   GenericShare(_s.shares).share(_settings.subject, text);

@@ -91,7 +91,7 @@ void HintController::onViewAdded(GameTableView& view) {
   // H asks for a hint, as the menu's button does.
   stage.addEventListener(engine::events::KEY_DOWN, [this](engine::Event& e) {
     const engine::KeyPress& press = static_cast<engine::KeyboardEvent&>(e).press();
-    if (press.is(HINT_KEY) && !press.ctrl) askForHint();
+    if (press.is(HINT_KEY) && !press.ctrl && !(_s.tableCovered && _s.tableCovered())) askForHint();
   }, this);
   checkTable();
 }

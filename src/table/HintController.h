@@ -50,6 +50,8 @@ struct HintServices {
   std::function<std::string(const std::string& key)> text;
   // Shows a short message to the player.
   std::function<void(const std::string& text)> notice;
+  // Whether a popup or menu covers the table (the H key then does nothing).
+  std::function<bool()> tableCovered;
   // Each search's budget: a phone's share of memory (the search finds the same wins with
   // a third of the default; see the README).
   game::solver::Budget budget = [] {

@@ -40,12 +40,14 @@ void wireTable(TableContext& c) {
   t.showEndOfGame = [ctx] { ctx->navigator.navigate(ctx->screens.endGameScreens()); };
   shell::SingletonContainer* held = &box;
   shell::ScreenNavigationController* navigation = &c.navigation;
-  t.tableCovered = [navigation, held] {
+  // Keys act on the table only when nothing covers it.
+  const std::function<bool()> covered = [navigation, held] {
     if (navigation->isThereAPopupOnScreen() || navigation->isAnimatingPopup() || navigation->isThereAMenuOnScreen())
       return true;
     auto* menu = held->find<GameMenuMediator>();
     return menu && menu->view() && menu->view()->isOpened();
   };
+  t.tableCovered = covered;
   t.askForNewGame = [held] {
     if (auto* menu = held->find<GameMenuMediator>()) menu->onNewGame();
   };
@@ -53,6 +55,7 @@ void wireTable(TableContext& c) {
 
   HintServices h(c.engine, c.gameState, c.preferences);
   h.text = [ctx](const std::string& key) { return ctx->getString(key); };
+  h.tableCovered = covered;
   auto& notice = box.hold(std::make_unique<shell::Notice>(c.engine), "HintNotice");
   h.notice = [&notice](const std::string& text) { notice.show(text); };
   box.hold(std::make_unique<HintController>(std::move(h), &box), "HintController");

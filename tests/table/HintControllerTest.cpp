@@ -21,6 +21,7 @@ using testing::PlayScreen;
 struct Hints {
   explicit Hints(PlayScreen& p) {
     HintServices h(p.engine, p.gameState, p.preferences);
+    h.tableCovered = [this] { return covered; };
     h.notice = [this](const std::string& text) { notices.push_back(text); };
     h.text = [](const std::string& key) { return "[" + key + "]"; };
     controller = std::make_unique<HintController>(std::move(h), &p.container);
@@ -31,6 +32,7 @@ struct Hints {
     p.run(0.05);
   }
   std::vector<std::string> notices;
+  bool covered = false;
   std::unique_ptr<HintController> controller;
 };
 
@@ -101,6 +103,11 @@ TEST(HintController, TheHKeyAsksForAHint) {
   EXPECT_TRUE(h.controller->hintView().isShowing());
   engine::KeyboardEvent ctrlH(engine::KeyPress::of('h', true));
   p.engine.stage().dispatchEvent(ctrlH);
+  EXPECT_EQ(p.gameState.hintsUsed(), 1u);
+  // A popup or menu over the table takes the key from it.
+  h.covered = true;
+  engine::KeyboardEvent covered(engine::KeyPress::of('h'));
+  p.engine.stage().dispatchEvent(covered);
   EXPECT_EQ(p.gameState.hintsUsed(), 1u);
 }
 
