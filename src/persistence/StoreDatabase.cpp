@@ -335,15 +335,25 @@ bool StoreDatabase::commit(const std::string& storeName) {
       say("cannot save \"" + storeName + "\" (" + sqlite3_errmsg(_db) +
           "); changes are kept for this run and saved when the file can be written again");
     }
+    const bool changed = !_failing;
     _failing = true;
     if (!sqlite3_get_autocommit(_db)) run(_statements->rollback.get());
+    if (changed && _savingListener) _savingListener(Saving::Failing);
     return false;
   }
-  if (_failing) say("saving works again");
-  _failing = false;
+  if (_failing) {
+    say("saving works again");
+    _failing = false;
+    if (_savingListener) _savingListener(Saving::Working);
+  }
   store.changed.clear();
   store.cleared = false;
   return true;
+}
+
+StoreDatabase::Saving StoreDatabase::saving() const {
+  if (!_persistent) return Saving::MemoryOnly;
+  return _failing ? Saving::Failing : Saving::Working;
 }
 
 }  // namespace spider::persistence

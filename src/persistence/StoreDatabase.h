@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -31,6 +32,11 @@ using Value = nlohmann::json;
 // deleted, and a fresh file takes its place.
 class StoreDatabase {
  public:
+  // How saving goes, for telling the player. Working: commits reach the file. Failing:
+  // the last commit failed and its changes wait in memory. MemoryOnly: this run has no
+  // file to write (what a readable file held was still read).
+  enum class Saving { Working, Failing, MemoryOnly };
+
   static constexpr const char* FILE_NAME = "stores.sqlite";
 
   // Opens (creating when needed) dataDir/stores.sqlite.
@@ -58,6 +64,10 @@ class StoreDatabase {
   bool commit(const std::string& store);
   bool hasPendingChanges(const std::string& store);
 
+  Saving saving() const;
+  // Called on the main thread each time saving() changes (not for the state at start).
+  void setSavingListener(std::function<void(Saving)> listener) { _savingListener = std::move(listener); }
+
  private:
   struct Store {
     std::map<std::string, Value> entries;
@@ -80,6 +90,7 @@ class StoreDatabase {
   bool _persistent = false;
   bool _failing = false;  // the last commit failed; said once until one succeeds
   std::filesystem::path _movedAside;
+  std::function<void(Saving)> _savingListener;
 };
 
 }  // namespace spider::persistence
