@@ -8,6 +8,7 @@
 
 #include "base/Trace.h"
 #include "game/GameState.h"
+#include "persistence/PackedText.h"
 #include "persistence/RecordFields.h"
 #include "persistence/SavedGameRecord.h"
 #include "persistence/ValueLimits.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr std::size_t TRACED_PREFIX = 200;
 // More undo records than any game can make: every move and deal leaves at most one.
 constexpr std::int64_t MAX_UNDO_ROWS = 1 << 20;
+// Far more than a table's text; a packed record unpacking to more is refused.
+constexpr std::size_t MAX_TEXT_BYTES = 4 << 20;
 
 // Puts the undo rows and the time of the rows beside `data` into the parsed table, so the
 // record reads as one object of the older form. A missing row is a null record, which
@@ -56,7 +59,9 @@ std::string SaveGameManager::undoKey(std::size_t index) { return UNDO_KEY_PREFIX
 void SaveGameManager::saveGameState(const game::GameState& savedGame) {
   StoreDatabase& db = _storage.database();
   const game::GameRecord record = savedGame.toRecord();
-  db.set(STORE_NAME, DATA_KEY, SavedGameRecord::toStoredText(record));
+  // Packed, the table fits in one page of the file beside its rows, so a move rewrites
+  // that page and little else.
+  db.set(STORE_NAME, DATA_KEY, Value::binary(packText(SavedGameRecord::toStoredText(record))));
   const std::vector<game::UndoRecord>& history = record.undoHistory;
   for (std::size_t i = 0; i < history.size(); ++i) {
     if (_undoRowsKnown && i < _undoRows.size() && _undoRows[i] == history[i]) continue;
@@ -95,7 +100,12 @@ std::optional<Value> SaveGameManager::readStored(std::optional<game::GameRecord>
   const auto& entries = _storage.database().entries(STORE_NAME);
   std::string text, why;
   auto data = entries.find(DATA_KEY);
-  if (!storedRecordText(data == entries.end() ? Value::object() : Value{{DATA_KEY, data->second}}, text, why)) {
+  if (data != entries.end() && data->second.is_binary()) {
+    if (!unpackText(data->second.get_binary(), MAX_TEXT_BYTES, text, why)) {
+      trace("saved game: the stored record is unreadable (" + why + "); no saved game");
+      return std::nullopt;
+    }
+  } else if (!storedRecordText(data == entries.end() ? Value::object() : Value{{DATA_KEY, data->second}}, text, why)) {
     if (!why.empty()) trace("saved game: " + why + "; no saved game");
     return std::nullopt;
   }

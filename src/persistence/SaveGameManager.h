@@ -18,7 +18,7 @@ class GameState;
 namespace spider::persistence {
 
 // The saver the rules call after every change. The store holds the table in `data`
-// (without the undo history), each undo record in a row of its own ("undo.0" oldest
+// (its JSON text without the undo history, packed with raw DEFLATE), each undo record in a row of its own ("undo.0" oldest
 // first) and, between moves, the time played in `clock`. A save writes the table and
 // only the undo rows that changed, in one small transaction, so what a move writes does
 // not grow with the game's length; it may be called at any moment without touching the

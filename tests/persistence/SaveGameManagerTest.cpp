@@ -16,6 +16,7 @@
 #include "game/GameState.h"
 #include "game/MoveCardsRule.h"
 #include "game/UndoRule.h"
+#include "persistence/PackedText.h"
 #include "persistence/SavedGameRecord.h"
 
 namespace spider::persistence {
@@ -418,6 +419,7 @@ TEST_F(SaveGameManagerTest, StoredTextThatIsNoRecordMeansNoSavedGame) {
       {"", "not valid JSON"},
       {"null", "not an object"},
       {12, "not a text"},
+      {Value::binary({1, 2, 3}), "the stored record is unreadable"},
       {std::string(200000, '[') + std::string(200000, ']'), "nests more than 40 levels"},  // deep, not a crash
   };
   for (const auto& [data, traced] : cases) {
@@ -482,7 +484,9 @@ TEST_F(SaveGameManagerTest, OlderRecordsReadAndAreRewrittenInRows) {
   EXPECT_EQ(tableOf(restored), tableOf(state));
   manager.saveGameState(restored);
   EXPECT_EQ(rowsOf(db), expectedRows(history));
-  const std::string text = db.entries(SaveGameManager::STORE_NAME).at("data").get<std::string>();
+  std::string text, why;
+  ASSERT_TRUE(unpackText(db.entries(SaveGameManager::STORE_NAME).at("data").get_binary(), 1 << 20, text, why)) << why;
+  EXPECT_LT(text.size(), 8000u);
   EXPECT_EQ(text.find("undoHistory"), std::string::npos);
   EXPECT_EQ(text.find("deckOfCards"), std::string::npos);
   // The object handed out still has the older form's history.
