@@ -467,14 +467,20 @@ std::set<std::string> expectedRows(std::size_t undoRecords) {
   return keys;
 }
 
+// A game of the given type after some seeded random play.
+void playRandomly(GameState& state, game::GameType type, unsigned seed, int steps, std::mt19937& rng) {
+  state.setRandomSeed(seed);
+  state.newGame(type);
+  rng.seed(seed);
+  for (int step = 0; step < steps; ++step) testing::randomStep(state, rng);
+}
+
 // A record of the older form (the history inside `data`) reads as before and is
 // rewritten in rows on its first save; from then on the table text does not grow.
 TEST_F(SaveGameManagerTest, OlderRecordsReadAndAreRewrittenInRows) {
   GameState state;
-  state.setRandomSeed(9);
-  state.newGame(game::GameType::Normal);
-  std::mt19937 rng(9);
-  for (int step = 0; step < 300; ++step) testing::randomStep(state, rng);
+  std::mt19937 rng;
+  playRandomly(state, game::GameType::Normal, 9, 300, rng);
   const std::size_t history = state.undoHistory().size();
   ASSERT_GT(history, 20u);
   storeData(SaveGameManager::gameStateText(state));
@@ -515,10 +521,8 @@ TEST_F(SaveGameManagerTest, OlderRecordsReadAndAreRewrittenInRows) {
 
 TEST_F(SaveGameManagerTest, AMissingUndoRowDropsOnlyTheHistory) {
   GameState state;
-  state.setRandomSeed(4);
-  state.newGame(game::GameType::Easy);
-  std::mt19937 rng(4);
-  for (int step = 0; step < 40; ++step) testing::randomStep(state, rng);
+  std::mt19937 rng;
+  playRandomly(state, game::GameType::Easy, 4, 40, rng);
   ASSERT_GT(state.undoHistory().size(), 2u);
   manager.saveGameState(state);
   db.remove(SaveGameManager::STORE_NAME, "undo.1");

@@ -24,10 +24,13 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> snapshot(co
   return files;
 }
 
+std::vector<std::string> headless(const fs::path& dataDir) {
+  return {SPIDER_EXE, "--headless", "--script", "-", "--assets", SPIDER_ASSETS, "--data-dir", dataDir.string(), "--mute"};
+}
+
 TEST(TwoCopies, TheSecondCopyLeavesWithoutWriting) {
   e2e::DataDir data("two_copies");
-  const std::vector<std::string> args = {SPIDER_EXE, "--headless", "--script", "-", "--assets", SPIDER_ASSETS,
-                                         "--data-dir", data.path.string(), "--mute"};
+  const std::vector<std::string> args = headless(data.path);
   e2e::Process first(args);
   ASSERT_TRUE(first.started());
   first.write("wait 1.5\ntapon btnPlay\nwait 0.5\ntapon btnEasy\nwait 2\nscreen\n");
@@ -59,8 +62,7 @@ long lastTime(const std::string& out) {
 
 TEST(KilledMidGame, TheTimePlayedSinceTheLastMoveIsKept) {
   e2e::DataDir data("killed_time");
-  const std::vector<std::string> args = {SPIDER_EXE, "--headless", "--script", "-", "--assets", SPIDER_ASSETS,
-                                         "--data-dir", data.path.string(), "--mute"};
+  const std::vector<std::string> args = headless(data.path);
   {
     e2e::Process game(args);
     ASSERT_TRUE(game.started());
