@@ -39,6 +39,8 @@ GameTableMediator::GameTableMediator(GameTableServices services, shell::Singleto
       _clock(_s.engine.juggler(), _s.gameState,
              [this](const std::string& text) {
                if (_view) _view->timeTextView()->setText(text);
+               // A few bytes every ten seconds of play, so a kill loses little of the time.
+               if (_clock.isRunning() && _s.gameState.time() % 10 == 0) _s.saveGame.saveTime(_s.gameState.time());
              }),
       _keyboard(_s.gameState, _s.engine.bus(), {_s.tableCovered, _s.askForNewGame}),
       _container(container) {

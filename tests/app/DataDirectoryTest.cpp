@@ -76,5 +76,32 @@ TEST(DataDirectoryTest, NoHomeAtAllIsUnusable) {
   EXPECT_FALSE(d.message.empty());
 }
 
+// One copy of the game per data directory: the lock is the directory's own, so holding it
+// makes no file, and it is free again once its holder goes.
+TEST(DataDirectoryLockTest, KeepsTheDirectoryToOneCopy) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("spider-lock-" + std::to_string(::getpid()))).string();
+  std::filesystem::remove_all(path);
+  {
+    DataDirectoryLock first = DataDirectoryLock::acquire(path);
+    ASSERT_EQ(first.result(), DataDirectoryLock::Result::Held) << first.message();
+    EXPECT_TRUE(first.message().empty());
+    DataDirectoryLock second = DataDirectoryLock::acquire(path);
+    EXPECT_EQ(second.result(), DataDirectoryLock::Result::Busy);
+    EXPECT_EQ(second.message(), "another copy of the game is using " + path);
+    // A lock moved along stays held.
+    DataDirectoryLock moved = std::move(first);
+    EXPECT_EQ(DataDirectoryLock::acquire(path).result(), DataDirectoryLock::Result::Busy);
+    EXPECT_TRUE(std::filesystem::is_empty(path));
+  }
+  EXPECT_EQ(DataDirectoryLock::acquire(path).result(), DataDirectoryLock::Result::Held);
+  const std::string file = path + "/plain";
+  std::ofstream(file) << "x";
+  const DataDirectoryLock notADirectory = DataDirectoryLock::acquire(file);
+  EXPECT_EQ(notADirectory.result(), DataDirectoryLock::Result::Unavailable);
+  EXPECT_NE(notADirectory.message().find("cannot be opened"), std::string::npos) << notADirectory.message();
+  std::filesystem::remove_all(path);
+}
+
 }  // namespace
 }  // namespace spider::app

@@ -16,6 +16,7 @@
 #include "game/GameState.h"
 #include "game/MoveCardsRule.h"
 #include "game/UndoRule.h"
+#include "persistence/PackedText.h"
 #include "persistence/SavedGameRecord.h"
 
 namespace spider::persistence {
@@ -418,7 +419,8 @@ TEST_F(SaveGameManagerTest, StoredTextThatIsNoRecordMeansNoSavedGame) {
       {"", "not valid JSON"},
       {"null", "not an object"},
       {12, "not a text"},
-      {std::string(200000, '[') + std::string(200000, ']'), "not an object"},  // deep, not a crash
+      {Value::binary({1, 2, 3}), "the stored record is unreadable"},
+      {std::string(200000, '[') + std::string(200000, ']'), "nests more than 40 levels"},  // deep, not a crash
   };
   for (const auto& [data, traced] : cases) {
     storeData(data);
@@ -447,8 +449,110 @@ TEST_F(SaveGameManagerTest, ClearLeavesNoSavedGame) {
   const Value copy = fileStorage.getDataObject(SaveGameManager::STORE_NAME);
   ASSERT_TRUE(copy.contains("data"));
   EXPECT_TRUE(copy.at("data").is_null());
+  EXPECT_EQ(keysOf(copy), std::set<std::string>{"data"}) << "undo rows or the clock left behind";
   GameState state;
   EXPECT_FALSE(SaveGameManager(fileStorage).restoreSavedGame(state));
+}
+
+// The store's rows as they are after a save: the table text, the undo rows, the clock.
+std::set<std::string> rowsOf(StoreDatabase& db) {
+  std::set<std::string> keys;
+  for (const auto& [key, value] : db.entries(SaveGameManager::STORE_NAME)) keys.insert(key);
+  return keys;
+}
+
+std::set<std::string> expectedRows(std::size_t undoRecords) {
+  std::set<std::string> keys{"data"};
+  for (std::size_t i = 0; i < undoRecords; ++i) keys.insert("undo." + std::to_string(i));
+  return keys;
+}
+
+// A game of the given type after some seeded random play.
+void playRandomly(GameState& state, game::GameType type, unsigned seed, int steps, std::mt19937& rng) {
+  state.setRandomSeed(seed);
+  state.newGame(type);
+  rng.seed(seed);
+  for (int step = 0; step < steps; ++step) testing::randomStep(state, rng);
+}
+
+// A record of the older form (the history inside `data`) reads as before and is
+// rewritten in rows on its first save; from then on the table text does not grow.
+TEST_F(SaveGameManagerTest, OlderRecordsReadAndAreRewrittenInRows) {
+  GameState state;
+  std::mt19937 rng;
+  playRandomly(state, game::GameType::Normal, 9, 300, rng);
+  const std::size_t history = state.undoHistory().size();
+  ASSERT_GT(history, 20u);
+  storeData(SaveGameManager::gameStateText(state));
+
+  GameState restored;
+  ASSERT_TRUE(manager.restoreSavedGame(restored));
+  EXPECT_EQ(tableOf(restored), tableOf(state));
+  manager.saveGameState(restored);
+  EXPECT_EQ(rowsOf(db), expectedRows(history));
+  std::string text, why;
+  ASSERT_TRUE(unpackText(db.entries(SaveGameManager::STORE_NAME).at("data").get_binary(), 1 << 20, text, why)) << why;
+  EXPECT_LT(text.size(), 8000u);
+  EXPECT_EQ(text.find("undoHistory"), std::string::npos);
+  EXPECT_EQ(text.find("deckOfCards"), std::string::npos);
+  // The object handed out still has the older form's history.
+  const auto object = manager.savedGameStateObject();
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->at("undoHistory").size(), history);
+  EXPECT_FALSE(object->contains(SavedGameRecord::UNDO_IN_ROWS));
+
+  // Undo two moves and play one: the rows follow the history exactly.
+  ASSERT_TRUE(game::UndoRule::undoLastMove(restored).undone);
+  ASSERT_TRUE(game::UndoRule::undoLastMove(restored).undone);
+  manager.saveGameState(restored);
+  EXPECT_EQ(rowsOf(db), expectedRows(history - 2));
+  testing::randomStep(restored, rng);
+  manager.saveGameState(restored);
+  EXPECT_EQ(rowsOf(db), expectedRows(restored.undoHistory().size()));
+  GameState again;
+  ASSERT_TRUE(manager.restoreSavedGame(again));
+  EXPECT_EQ(tableOf(again), tableOf(restored));
+  while (!again.undoHistory().empty()) {
+    ASSERT_TRUE(game::UndoRule::undoLastMove(again).undone);
+    ASSERT_TRUE(game::UndoRule::undoLastMove(restored).undone);
+    ASSERT_EQ(tableOf(again), tableOf(restored));
+  }
+}
+
+TEST_F(SaveGameManagerTest, AMissingUndoRowDropsOnlyTheHistory) {
+  GameState state;
+  std::mt19937 rng;
+  playRandomly(state, game::GameType::Easy, 4, 40, rng);
+  ASSERT_GT(state.undoHistory().size(), 2u);
+  manager.saveGameState(state);
+  db.remove(SaveGameManager::STORE_NAME, "undo.1");
+  TraceCapture log;
+  GameState restored;
+  ASSERT_TRUE(manager.restoreSavedGame(restored));
+  EXPECT_TRUE(restored.undoHistory().empty());
+  EXPECT_EQ(tableOf(restored).columns, tableOf(state).columns);
+  EXPECT_TRUE(log.contains("load error: undo record 1")) << log.text();
+}
+
+// The clock keeps the time played in a row of its own between moves.
+TEST_F(SaveGameManagerTest, TimeBetweenMovesIsKept) {
+  manager.saveTime(30);
+  EXPECT_FALSE(manager.savedGameRecord()) << "no game, no time";
+  GameState state;
+  state.newGame(game::GameType::Easy);
+  state.setTime(10);
+  manager.saveGameState(state);
+  manager.saveTime(25);
+  EXPECT_EQ(rowsOf(db), (std::set<std::string>{"data", "clock"}));
+  ASSERT_TRUE(manager.savedGameRecord());
+  EXPECT_EQ(manager.savedGameRecord()->time, 25u);
+  state.setTime(31);
+  manager.saveGameState(state);
+  EXPECT_EQ(rowsOf(db), expectedRows(0));
+  EXPECT_EQ(manager.savedGameRecord()->time, 31u);
+  manager.clearSavedGameState();
+  manager.saveTime(40);
+  EXPECT_FALSE(manager.savedGameRecord());
 }
 
 }  // namespace
