@@ -17,6 +17,7 @@
 #include "app/Wiring.h"
 #include "services/PushWooshController.h"
 #include "table/GameTableView.h"
+#include "table/WonGameRecord.h"
 
 namespace spider::app {
 
@@ -72,6 +73,8 @@ Main::Main(engine::Engine& engine, MainOptions options, native::NativeServices s
 Main::~Main() {
   // Views leave the stage while their mediators still exist, so they unmap cleanly.
   if (_root) _root->removeChildren();
+  // The notice goes with the wiring; saves after that are told to no one.
+  if (_database) _database->setSavingListener(nullptr);
   // The container leaves while the root it listens on is still there.
   _container.reset();
   _wiring.reset();
@@ -196,12 +199,14 @@ void Main::wire() {
   step("wiring");
   DataDirectory data;
   if (!_options.dataDir.empty()) data = DataDirectory::check(_options.dataDir);
-  if (data.usable) {
+  std::error_code ec;
+  if (!data.usable) trace(data.message.empty() ? "data directory: none given; the game runs with defaults in memory" : data.message);
+  // A directory we cannot write (read-only, full) still holds the player's game and
+  // statistics: the store reads them and keeps this run's changes in memory.
+  if (!data.path.empty() && std::filesystem::is_directory(data.path, ec))
     _database = std::make_unique<persistence::StoreDatabase>(data.path);
-  } else {
-    trace(data.message.empty() ? "data directory: none given; the game runs with defaults in memory" : data.message);
+  else
     _database = std::make_unique<persistence::StoreDatabase>();
-  }
   _storage = std::make_unique<persistence::LocalStorage>(*_database);
   _saveGame = std::make_unique<persistence::SaveGameManager>(*_storage);
 
@@ -218,6 +223,7 @@ void Main::wire() {
   services.appTracker = _appTracker.get();
   _wiring = std::make_unique<Wiring>(std::move(services));
   _wiring->wireAll();
+  tellHowSavingGoes(!data.path.empty());
   _navigation = _container->find<shell::ScreenNavigationController>();
   step("single instances");
 
@@ -225,13 +231,33 @@ void Main::wire() {
   _root->removeLoadingScreen();
   step("loading screen removed");
 
+  // A win whose end screen the last run never showed is shown first.
+  auto* won = _container->find<table::WonGameRecord>();
+  const bool owed = won && won->restoreOwed(*_gameState);
+  if (owed) won->show(*_gameState);
   shell::ScreenNavigationEvent toMenu(shell::ScreenNavigationEvent::NAVIGATE_TO_SCREENS,
-                                      _wiring->screens().mainMenuScreens(), false);
+                                      owed ? _wiring->screens().endGameScreens() : _wiring->screens().mainMenuScreens(),
+                                      false);
   _root->dispatchEvent(toMenu);
   _mainMenuShown = _navigation && !_navigation->currentViews().empty();
   step("main menu");
   StartupTrace::endAfterNextFrame();
   startPush();
+}
+
+void Main::tellHowSavingGoes(bool dataDirectoryGiven) {
+  using Saving = persistence::StoreDatabase::Saving;
+  shell::Notice* notice = &_wiring->notice();
+  auto tell = [this, notice](Saving saving) {
+    const char* key = saving == Saving::Working   ? "saving_works_again"
+                      : saving == Saving::Failing ? "saving_failed"
+                                                  : "saving_memory_only";
+    trace(std::string("data directory: told the player \"") + key + "\"");
+    notice->show(_locale->getString(key, {}), SAVING_NOTICE_SECONDS);
+  };
+  _database->setSavingListener(tell);
+  // A run without a data directory (tests, demos) is memory-only by choice.
+  if (dataDirectoryGiven && _database->saving() == Saving::MemoryOnly) tell(Saving::MemoryOnly);
 }
 
 void Main::startSocial() {

@@ -54,6 +54,9 @@ struct MainOptions {
 
 class Main {
  public:
+  // How long a notice about saving stays: longer than most, it says what may be lost.
+  static constexpr double SAVING_NOTICE_SECONDS = 5;
+
   Main(engine::Engine& engine, MainOptions options, native::NativeServices services);
   ~Main();
   Main(const Main&) = delete;
@@ -88,6 +91,9 @@ class Main {
   void afterBundle(bool loaded);
   void startAnalytics();
   void wire();
+  // Says on the stage, once each time, when saving stops or works again, and at start
+  // when a given data directory takes no writes.
+  void tellHowSavingGoes(bool dataDirectoryGiven);
   void startSocial();
   void startPush();
   void keepAwake(bool awake);

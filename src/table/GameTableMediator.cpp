@@ -13,7 +13,6 @@
 #include "engine/TextField.h"
 #include "engine/Touch.h"
 #include "game/GameState.h"
-#include "game/ScoreManager.h"
 #include "game/Turn.h"
 #include "locale/Plural.h"
 #include "persistence/SaveGameManager.h"
@@ -24,6 +23,7 @@
 #include "table/DragCardController.h"
 #include "table/GameTableView.h"
 #include "table/SoundEffectsController.h"
+#include "table/WonGameRecord.h"
 
 namespace spider::table {
 
@@ -100,6 +100,7 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
 
   // A game saved just as it was won still ends properly.
   if (_s.gameState.isGameFinished()) {
+    _s.wonGame.count(_s.gameState);
     stopClock();
     _clockStopped = true;
     _phase = Phase::EndingGame;
@@ -344,6 +345,7 @@ bool GameTableMediator::moveSelectedCardToColumn(std::uint32_t targetColumn) {
   unhighlightAll();
   disarm();
   holdCompletedRuns(turn);
+  countWinOf(turn);
   syncViews();
   updateHeader();
   _s.sound.playCardMove();
@@ -357,6 +359,7 @@ void GameTableMediator::onTouchStock() {
   const game::TurnResult turn = game::play(_s.gameState, game::Move::deal());
   if (!turn) return;
   holdCompletedRuns(turn);
+  countWinOf(turn);
   syncViews(true);
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();
@@ -392,12 +395,18 @@ void GameTableMediator::sendPendingRunsHome() {
   }
 }
 
+void GameTableMediator::countWinOf(const game::TurnResult& turn) {
+  if (!turn || !_s.gameState.isGameFinished()) return;
+  // Counted now, not when the screens change: the program may end in between.
+  stopClock();
+  _clockStopped = true;
+  _s.wonGame.count(_s.gameState);
+}
+
 void GameTableMediator::endOfGame() {
   _endTimer = 0;
   trace("game table view mediator: game won");
-  _s.saveGame.clearSavedGameState();
-  game::ScoreManager::processEndOfGame(_s.gameState);
-  _s.statistics.processEndOfGame(_s.gameState);
+  _s.wonGame.show(_s.gameState);
   stopClock();
   if (_s.showEndOfGame) _s.showEndOfGame();
 }
@@ -406,6 +415,8 @@ void GameTableMediator::endOfGame() {
 
 void GameTableMediator::undo() {
   if (!_view || !game::canUndo(_s.gameState)) return;
+  // The win is counted at the winning move; taking it back would let it count twice.
+  if (_s.gameState.isGameFinished()) return trace("game table view mediator: undo after the win ignored");
   if (_s.drag.isDragModeOn()) _s.drag.abortDrag();
   // A run waiting to fly home is part of the step being taken back.
   cancelTimers();
@@ -415,10 +426,6 @@ void GameTableMediator::undo() {
   unhighlightAll();
   disarm();
   const game::TurnResult turn = game::play(_s.gameState, game::Move::undo());
-  if (_clockStopped && !_s.gameState.isGameFinished()) {
-    _clockStopped = false;
-    startClock();
-  }
   syncViews();
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();
@@ -433,6 +440,7 @@ void GameTableMediator::redo() {
   const game::TurnResult turn = game::play(_s.gameState, game::Move::redo());
   if (!turn) return;
   holdCompletedRuns(turn);
+  countWinOf(turn);
   syncViews(turn.kind == game::MoveKind::Deal);
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();
