@@ -199,14 +199,15 @@ void Main::wire() {
   step("wiring");
   DataDirectory data;
   if (!_options.dataDir.empty()) data = DataDirectory::check(_options.dataDir);
-  std::error_code ec;
-  if (!data.usable) trace(data.message.empty() ? "data directory: none given; the game runs with defaults in memory" : data.message);
-  // A directory we cannot write (read-only, full) still holds the player's game and
-  // statistics: the store reads them and keeps this run's changes in memory.
-  if (!data.path.empty() && std::filesystem::is_directory(data.path, ec))
+  if (data.usable || data.readable) {
+    // A directory that cannot be written is still read: the stores fall back to memory
+    // with what the file holds.
+    if (!data.usable) trace(data.message);
     _database = std::make_unique<persistence::StoreDatabase>(data.path);
-  else
+  } else {
+    trace(data.message.empty() ? "data directory: none given; the game runs with defaults in memory" : data.message);
     _database = std::make_unique<persistence::StoreDatabase>();
+  }
   _storage = std::make_unique<persistence::LocalStorage>(*_database);
   _saveGame = std::make_unique<persistence::SaveGameManager>(*_storage);
 
