@@ -2,6 +2,7 @@
 // The start-up sequence from the splash to the first navigation.
 #include "app/Main.h"
 
+#include <memory>
 #include <sstream>
 
 #include "base/StartupTrace.h"
@@ -224,7 +225,7 @@ void Main::wire() {
   services.appTracker = _appTracker.get();
   _wiring = std::make_unique<Wiring>(std::move(services));
   _wiring->wireAll();
-  tellHowSavingGoes(!data.path.empty());
+  tellHowSavingGoes(data);
   _navigation = _container->find<shell::ScreenNavigationController>();
   step("single instances");
 
@@ -246,19 +247,28 @@ void Main::wire() {
   startPush();
 }
 
-void Main::tellHowSavingGoes(bool dataDirectoryGiven) {
+void Main::tellHowSavingGoes(const DataDirectory& data) {
   using Saving = persistence::StoreDatabase::Saving;
   shell::Notice* notice = &_wiring->notice();
-  auto tell = [this, notice](Saving saving) {
-    const char* key = saving == Saving::Working   ? "saving_works_again"
-                      : saving == Saving::Failing ? "saving_failed"
-                                                  : "saving_memory_only";
+  auto tell = [this, notice](const char* key) {
     trace(std::string("data directory: told the player \"") + key + "\"");
     notice->show(_locale->getString(key, {}), SAVING_NOTICE_SECONDS);
   };
-  _database->setSavingListener(tell);
+  // A directory that failed its write check: said once at start; its first failed save
+  // says nothing new, a save that works after all says so.
+  auto memoryOnlyTold = std::make_shared<bool>(false);
+  _database->setSavingListener([tell, memoryOnlyTold](Saving saving) {
+    if (saving == Saving::Failing && *memoryOnlyTold) return;
+    *memoryOnlyTold = false;
+    tell(saving == Saving::Working ? "saving_works_again" : saving == Saving::Failing ? "saving_failed"
+                                                                                      : "saving_memory_only");
+  });
   // A run without a data directory (tests, demos) is memory-only by choice.
-  if (dataDirectoryGiven && _database->saving() == Saving::MemoryOnly) tell(Saving::MemoryOnly);
+  if (data.path.empty()) return;
+  if (!data.usable || _database->saving() == Saving::MemoryOnly) {
+    *memoryOnlyTold = true;
+    tell("saving_memory_only");
+  }
 }
 
 void Main::startSocial() {

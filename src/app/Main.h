@@ -39,6 +39,8 @@ class SaveGameManager;
 
 namespace spider::app {
 
+struct DataDirectory;
+
 struct MainOptions {
   std::string assetRoot;                // holds "textures", "sounds", "splash", "locale"
   std::string dataDir;                  // where the stores go; empty = memory only
@@ -93,7 +95,7 @@ class Main {
   void wire();
   // Says on the stage, once each time, when saving stops or works again, and at start
   // when a given data directory takes no writes.
-  void tellHowSavingGoes(bool dataDirectoryGiven);
+  void tellHowSavingGoes(const DataDirectory& data);
   void startSocial();
   void startPush();
   void keepAwake(bool awake);

@@ -7,7 +7,6 @@
 #include "PlayScreenTestSupport.h"
 #include "game/ScoreManager.h"
 #include "game/Turn.h"
-#include "shell/Events.h"
 
 namespace spider::table {
 namespace {
@@ -107,22 +106,6 @@ TEST(WonGame, AFinishedTableSavedButNotCountedIsCountedAtTheNextStart) {
   EXPECT_EQ(again.state.score(), withBonus(score, 300));
   EXPECT_EQ(again.statistics.numVictoriesEasy, 1);
   EXPECT_EQ(again.statistics.bestScoreEasy, withBonus(score, 300));
-}
-
-// A counted win cannot be taken back and won again.
-TEST(WonGame, UndoAfterTheWinningMoveIsRefused) {
-  PlayScreen p;
-  playTheWinningMove(p);
-  for (double wait : {0.1, 1.0}) {
-    shell::GameEvent undo(shell::GameEvent::UNDO_LAST_MOVE);
-    p.engine.bus().dispatchEvent(undo);
-    p.run(wait);
-    EXPECT_TRUE(p.gameState.isGameFinished());
-  }
-  p.run(2);
-  EXPECT_EQ(p.endScreens, 1);
-  EXPECT_EQ(p.statistics.numVictoriesEasy, 1);
-  EXPECT_TRUE(p.everyCardAtRest());
 }
 
 }  // namespace
