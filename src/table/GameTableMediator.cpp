@@ -74,6 +74,7 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
   _keyboard.attach(view);
   _highlighted.clear();
   _pending.clear();
+  _lastDeal.clear();
   _clockStopped = false;
   _paused = false;
   _s.sound.startMusic();
@@ -126,6 +127,7 @@ void GameTableMediator::onViewRemoved(GameTableView& view) {
   _targetCard = nullptr;
   _highlighted.clear();
   _pending.clear();
+  _lastDeal.clear();
   _phase = Phase::Hidden;
 }
 
@@ -352,12 +354,21 @@ bool GameTableMediator::moveSelectedCardToColumn(std::uint32_t targetColumn) {
   return true;
 }
 
+bool GameTableMediator::dealStillFlying() const {
+  for (CardView* v : _view->cardViews().getCardViewsOfModels(_lastDeal))
+    if (v && v->isAnimating()) return true;
+  return false;
+}
+
 void GameTableMediator::onTouchStock() {
   if (!_view || _s.gameState.stockCards().empty()) return;
+  // A second tap of an impatient finger would deal the next ten over the flying ones.
+  if (dealStillFlying()) return trace("game table view mediator: stock tapped while a deal flies; ignored");
   unhighlightAll();
   disarm();
   const game::TurnResult turn = game::play(_s.gameState, game::Move::deal());
   if (!turn) return;
+  _lastDeal = turn.moved;
   holdCompletedRuns(turn);
   countWinOf(turn);
   syncViews(true);

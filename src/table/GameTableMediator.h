@@ -142,6 +142,8 @@ class GameTableMediator : public shell::BaseMediator {
   void onResize();
 
   bool moveSelectedCardToColumn(std::uint32_t targetColumn);
+  // Whether a card of the last deal is still on its way to its column.
+  bool dealStillFlying() const;
   // Completed runs of a turn wait on their columns for one animation period.
   void holdCompletedRuns(const game::TurnResult& turn);
   void sendPendingRunsHome();
@@ -174,6 +176,7 @@ class GameTableMediator : public shell::BaseMediator {
   game::Card* _targetCard = nullptr;
   std::vector<cards::CardView*> _highlighted;
   std::vector<PendingRun> _pending;
+  std::vector<game::Card*> _lastDeal;  // the cards the last deal sent out
   engine::AnimationId _pendingTimer = 0;
   engine::AnimationId _endTimer = 0;
   engine::AnimationId _inputTimer = 0;

@@ -115,7 +115,7 @@ TEST(AppProgram, ThePlayerIsToldOnceWhenSavingStopsAndWhenItWorksAgain) {
   ASSERT_TRUE(limitFileSize(p.pid(), RLIM_INFINITY));
   // The picture of the notice waits for the limit to go; the virtual clock stood still.
   p.write("shot " + shots + "-failed.png\nwait 3\ntapstock\nwait 0.5\nshot " + shots +
-          "-again.png\ntapstock\nwait 1\nlog\nquit\n");
+          "-again.png\nwait 1.5\ntapstock\nwait 1\nlog\nquit\n");
   const e2e::Outcome o = p.finish(60);
   EXPECT_EQ(o.exitCode, 0);
   EXPECT_EQ(told(o.out, "saving_failed"), 1u) << o.out.substr(0, 3000);
