@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
   // raising it after the first big free).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::vector<std::string> args(argv + 1, argv + argc);
-  const app::ParseResult parsed = app::parseCommandLine(args, executablePath(argv[0]), env("XDG_DATA_HOME"), env("HOME"));
+  const app::ParseResult parsed = app::parseCommandLine(args, executablePath(argv[0]), env("XDG_DATA_HOME"),
+                                                        app::userHome(std::getenv("HOME")));
   if (!parsed.ok()) {
     std::fprintf(stderr, "spider: %s\n%s", parsed.error.c_str(), app::usage().c_str());
     return 2;
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
   if (!o.demo && !o.dataDir.empty()) {
     dataLock = app::DataDirectoryLock::acquire(o.dataDir);
     if (dataLock.result() == app::DataDirectoryLock::Result::Busy) {
-      std::fprintf(stderr, "spider: %s\n", dataLock.message().c_str());
+      std::fprintf(stderr, "spider: %s\n", printable(dataLock.message()).c_str());
       if (!o.headless) platform::WindowBackend::showMessage("Spider Tarvenko", dataLock.message());
       return 1;
     }
