@@ -346,6 +346,8 @@ bool GameTableMediator::moveSelectedCardToColumn(std::uint32_t targetColumn) {
   }
   unhighlightAll();
   disarm();
+  // Only the deal's own flight holds the stock back, not these cards' next move.
+  _lastDeal.clear();
   holdCompletedRuns(turn);
   countWinOf(turn);
   syncViews();
@@ -437,6 +439,7 @@ void GameTableMediator::undo() {
   unhighlightAll();
   disarm();
   const game::TurnResult turn = game::play(_s.gameState, game::Move::undo());
+  _lastDeal.clear();
   syncViews();
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();
@@ -450,6 +453,7 @@ void GameTableMediator::redo() {
   disarm();
   const game::TurnResult turn = game::play(_s.gameState, game::Move::redo());
   if (!turn) return;
+  _lastDeal = turn.kind == game::MoveKind::Deal ? turn.moved : std::vector<Card*>{};
   holdCompletedRuns(turn);
   countWinOf(turn);
   syncViews(turn.kind == game::MoveKind::Deal);
