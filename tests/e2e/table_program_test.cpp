@@ -156,7 +156,8 @@ TEST(TableProgram, EndedRightAfterTheWinningMoveCountsTheWinOnce) {
     const char* name;
     const char* end;  // the script's last lines; empty: SIGKILL
   };
-  for (const Case& c : {Case{"killed", ""}, Case{"quit", "quit\n"}, Case{"background, then killed", "deactivate\n"}}) {
+  const Case cases[] = {{"killed", ""}, {"quit", "quit\n"}, {"background, then killed", "deactivate\n"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DataDir data;
     std::uint32_t moves = 0;
@@ -193,7 +194,9 @@ TEST(TableProgram, EndedRightAfterTheWinningMoveCountsTheWinOnce) {
     }
     e2e::TableProgram again(args(data));
     ASSERT_TRUE(again.started());
-    again.write("wait 1.5\nscreen\nshot " + (data.path / "owed.png").string() + "\nquit\n");
+    fs::create_directories(SPIDER_SHOT_DIR);
+    const std::string shot = std::string(SPIDER_SHOT_DIR) + "/won_owed_" + std::to_string(&c - cases) + ".png";
+    again.write("wait 1.5\nscreen\nshot " + shot + "\nquit\n");
     ASSERT_EQ(again.finish(60), 0);
     EXPECT_NE(again.output().find("\"screen\": \"EndGameView\""), std::string::npos) << again.output();
     {
