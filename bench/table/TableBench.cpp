@@ -24,6 +24,7 @@
 #include "persistence/StatisticsManager.h"
 #include "persistence/StoreDatabase.h"
 #include "persistence/UserPreferences.h"
+#include "table/WonGameRecord.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/WindowBackend.h"
 #include "shell/SingletonContainer.h"
@@ -57,6 +58,7 @@ struct Screen {
         saver(storage),
         statistics(storage),
         preferences(storage),
+        wonGame(database, saver, statistics),
         sound(engine.audio()),
         drag(state, engine.juggler(), engine.bus()) {
     assets.setAtlasFilter(table::GameTableView::atlasNames());
@@ -65,7 +67,7 @@ struct Screen {
                                                 shell::ViewContext::drawScaleFor(stage.width, stage.height));
     assets.enqueue("textures");
     assets.loadQueueNow();
-    table::GameTableServices s(engine, state, saver, statistics, preferences, sound, drag);
+    table::GameTableServices s(engine, state, saver, statistics, preferences, sound, drag, wonGame);
     mediator = std::make_unique<table::GameTableMediator>(std::move(s), &container);
   }
   void show(std::uint64_t seed, game::GameType type = game::GameState::TYPE_EASY) {
@@ -94,6 +96,7 @@ struct Screen {
   persistence::SaveGameManager saver;
   persistence::StatisticsManager statistics;
   persistence::UserPreferences preferences;
+  table::WonGameRecord wonGame;
   game::GameState state;
   table::SoundEffectsController sound;
   table::DragCardController drag;

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/AppOptions.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include "app/DataDirectory.h"
 
 namespace spider::app {
 namespace {
@@ -76,6 +82,18 @@ std::string defaultAssetRoot(const std::string& executablePath) {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
   });
+}
+
+std::string userHome(const char* homeVariable) {
+  if (homeVariable && homeVariable[0] != '\0') return homeVariable;
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+  passwd entry{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  if (!found || !found->pw_dir || found->pw_dir[0] != '/') return {};
+  return found->pw_dir;
 }
 
 std::string versionText() { return std::string("spider ") + SPIDER_APP_VERSION + "\n"; }
@@ -184,15 +202,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args, const std::st
       o.sizeGiven = true;
       if (!dpiGiven) o.dpi = d.dpi;
     }
-  if (o.dataDir.empty()) {
-    if (!xdgDataHome.empty() && xdgDataHome[0] == '/') {
-      o.dataDir = xdgDataHome + "/spider-tarvenko";
-    } else if (!home.empty()) {
-      o.dataDir = home + "/.local/share/spider-tarvenko";
-    } else {
-      o.dataDir = "./spider-tarvenko-data";
-    }
-  }
+  // Never the current directory: a program started from anywhere would scatter games.
+  if (o.dataDir.empty()) o.dataDir = DataDirectory::choose(std::nullopt, xdgDataHome.c_str(), home.c_str());
   if (o.assetsDir.empty()) o.assetsDir = defaultAssetRoot(executablePath);
   return r;
 }

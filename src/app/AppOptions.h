@@ -38,10 +38,14 @@ struct ParseResult {
   bool ok() const { return error.empty(); }
 };
 
-// Parses argv[1..]; environment lookups (data dir, language) use the given values.
+// Parses argv[1..]; environment lookups (data dir, language) use the given values. The
+// data directory is --data-dir, else DataDirectory::choose from these; empty when there
+// is no home at all (the run then keeps its stores in memory).
 ParseResult parseCommandLine(const std::vector<std::string>& args, const std::string& executablePath,
                              const std::string& xdgDataHome, const std::string& home);
 std::string usage();
+// $HOME, else the user's home in the password database; empty when neither has one.
+std::string userHome(const char* homeVariable);
 // Where the assets are when --assets names none: beside the program (its build tree),
 // else where an install puts them for it (<prefix>/share/spider-tarvenko/assets for
 // <prefix>/bin/spider). The first that is a directory; the first when neither is.

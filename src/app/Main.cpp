@@ -2,6 +2,7 @@
 // The start-up sequence from the splash to the first navigation.
 #include "app/Main.h"
 
+#include <memory>
 #include <sstream>
 
 #include "base/StartupTrace.h"
@@ -17,6 +18,7 @@
 #include "app/Wiring.h"
 #include "services/PushWooshController.h"
 #include "table/GameTableView.h"
+#include "table/WonGameRecord.h"
 
 namespace spider::app {
 
@@ -72,6 +74,8 @@ Main::Main(engine::Engine& engine, MainOptions options, native::NativeServices s
 Main::~Main() {
   // Views leave the stage while their mediators still exist, so they unmap cleanly.
   if (_root) _root->removeChildren();
+  // The notice goes with the wiring; saves after that are told to no one.
+  if (_database) _database->setSavingListener(nullptr);
   // The container leaves while the root it listens on is still there.
   _container.reset();
   _wiring.reset();
@@ -221,6 +225,7 @@ void Main::wire() {
   services.appTracker = _appTracker.get();
   _wiring = std::make_unique<Wiring>(std::move(services));
   _wiring->wireAll();
+  tellHowSavingGoes(data);
   _navigation = _container->find<shell::ScreenNavigationController>();
   step("single instances");
 
@@ -228,13 +233,42 @@ void Main::wire() {
   _root->removeLoadingScreen();
   step("loading screen removed");
 
+  // A win whose end screen the last run never showed is shown first.
+  auto* won = _container->find<table::WonGameRecord>();
+  const bool owed = won && won->restoreOwed(*_gameState);
+  if (owed) won->show(*_gameState);
   shell::ScreenNavigationEvent toMenu(shell::ScreenNavigationEvent::NAVIGATE_TO_SCREENS,
-                                      _wiring->screens().mainMenuScreens(), false);
+                                      owed ? _wiring->screens().endGameScreens() : _wiring->screens().mainMenuScreens(),
+                                      false);
   _root->dispatchEvent(toMenu);
   _mainMenuShown = _navigation && !_navigation->currentViews().empty();
   step("main menu");
   StartupTrace::endAfterNextFrame();
   startPush();
+}
+
+void Main::tellHowSavingGoes(const DataDirectory& data) {
+  using Saving = persistence::StoreDatabase::Saving;
+  shell::Notice* notice = &_wiring->notice();
+  auto tell = [this, notice](const char* key) {
+    trace(std::string("data directory: told the player \"") + key + "\"");
+    notice->show(_locale->getString(key, {}), SAVING_NOTICE_SECONDS);
+  };
+  // A directory that failed its write check: said once at start; its first failed save
+  // says nothing new, a save that works after all says so.
+  auto memoryOnlyTold = std::make_shared<bool>(false);
+  _database->setSavingListener([tell, memoryOnlyTold](Saving saving) {
+    if (saving == Saving::Failing && *memoryOnlyTold) return;
+    *memoryOnlyTold = false;
+    tell(saving == Saving::Working ? "saving_works_again" : saving == Saving::Failing ? "saving_failed"
+                                                                                      : "saving_memory_only");
+  });
+  // A run without a data directory (tests, demos) is memory-only by choice.
+  if (data.path.empty()) return;
+  if (!data.usable || _database->saving() == Saving::MemoryOnly) {
+    *memoryOnlyTold = true;
+    tell("saving_memory_only");
+  }
 }
 
 void Main::startSocial() {

@@ -39,6 +39,8 @@ class SaveGameManager;
 
 namespace spider::app {
 
+struct DataDirectory;
+
 struct MainOptions {
   std::string assetRoot;                // holds "textures", "sounds", "splash", "locale"
   std::string dataDir;                  // where the stores go; empty = memory only
@@ -54,6 +56,9 @@ struct MainOptions {
 
 class Main {
  public:
+  // How long a notice about saving stays: longer than most, it says what may be lost.
+  static constexpr double SAVING_NOTICE_SECONDS = 5;
+
   Main(engine::Engine& engine, MainOptions options, native::NativeServices services);
   ~Main();
   Main(const Main&) = delete;
@@ -88,6 +93,9 @@ class Main {
   void afterBundle(bool loaded);
   void startAnalytics();
   void wire();
+  // Says on the stage, once each time, when saving stops or works again, and at start
+  // when a given data directory takes no writes.
+  void tellHowSavingGoes(const DataDirectory& data);
   void startSocial();
   void startPush();
   void keepAwake(bool awake);

@@ -156,8 +156,8 @@ void Wiring::subsystems() {
   auto& preferences = c.get<UserPreferences>();
 
   auto& placement = c.get<ads::AdMobController>();
-  _tableContext = std::make_unique<table::TableContext>(shellContext(), state, _s.saveGame, statistics, preferences,
-                                                        placement);
+  _tableContext = std::make_unique<table::TableContext>(shellContext(), state, _s.database, _s.saveGame, statistics,
+                                                        preferences, placement);
   _tableContext->adMob = &placement;
   _tableContext->isTablet = device.isTablet();
   _tableContext->dotsPerInch = device.facts().dpi;

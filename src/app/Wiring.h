@@ -125,6 +125,8 @@ class Wiring {
   void adConfigurationApplied();
 
   shell::SpiderScreens& screens() { return _screens; }
+  // The line to the player over the stage that the subsystems share.
+  shell::Notice& notice() { return *_notice; }
 
  private:
   void routeEvents();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "app/MemoryReport.h"
 #include "app/WindowPlacementFile.h"
 #include "app/SplashPicture.h"
+#include "base/LineInput.h"
+#include "base/Printable.h"
 #include "base/StartupTrace.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
@@ -52,14 +55,18 @@ class LineReader {
       char buf[4096];
       for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
+        bool stop = n <= 0;
         {
           std::lock_guard<std::mutex> lock(state->mutex);
           if (n > 0) state->bytes.append(buf, static_cast<std::size_t>(n));
+          // A line that never ends stops the reading instead of taking the memory.
+          const std::size_t lineStart = state->bytes.rfind('\n') + 1;  // 0 when none
+          if (state->bytes.size() - lineStart > engine::Automation::MAX_LINE_BYTES) state->tooLong = stop = true;
           if (n <= 0) state->eof = true;
           if (state->gone) return;
           backend.wakeFromAnyThread();
         }
-        if (n <= 0) return;
+        if (stop) return;
       }
     }).detach();
   }
@@ -76,6 +83,7 @@ class LineReader {
     std::string& buffer = _state->bytes;
     const auto nl = buffer.find('\n');
     if (nl == std::string::npos) {
+      if (_state->tooLong) return false;
       if (!_state->eof || buffer.empty()) return false;
       line = std::move(buffer);
       buffer.clear();
@@ -88,11 +96,16 @@ class LineReader {
   // Whether next() has something to say.
   bool ready() const {
     std::lock_guard<std::mutex> lock(_state->mutex);
-    return _state->eof || _state->bytes.find('\n') != std::string::npos;
+    return _state->eof || _state->tooLong || _state->bytes.find('\n') != std::string::npos;
   }
   bool eof() const {
     std::lock_guard<std::mutex> lock(_state->mutex);
     return _state->eof && _state->bytes.empty();
+  }
+  // The lines before it were all read and the next one passed the cap.
+  bool tooLong() const {
+    std::lock_guard<std::mutex> lock(_state->mutex);
+    return _state->tooLong && _state->bytes.find('\n') == std::string::npos;
   }
 
  private:
@@ -100,6 +113,7 @@ class LineReader {
     std::mutex mutex;
     std::string bytes;
     bool eof = false;
+    bool tooLong = false;
     bool gone = false;
   };
   std::shared_ptr<State> _state = std::make_shared<State>();
@@ -112,8 +126,16 @@ int runWindowScript(engine::Engine& engine, engine::Automation& automation, std:
   std::unique_ptr<LineReader> reader;
   if (fd >= 0) reader = std::make_unique<LineReader>(fd, engine.backend());
   const auto nextLine = [&]() -> bool {
-    if (!reader) return static_cast<bool>(std::getline(in, line));
+    if (!reader) {
+      const LineRead read = readLine(in, line, engine::Automation::MAX_LINE_BYTES);
+      if (read == LineRead::TooLong) automation.lineTooLong(n + 1);
+      return read == LineRead::Line;
+    }
     while (!reader->next(line)) {
+      if (reader->tooLong()) {
+        automation.lineTooLong(n + 1);
+        return false;
+      }
       if (reader->eof()) return false;
       platform::runWindow(engine, -1, [&] { return reader->ready(); });  // until a line (or quit)
       if (engine.quitRequested()) return false;
@@ -136,7 +158,8 @@ int main(int argc, char** argv) {
   // raising it after the first big free).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::vector<std::string> args(argv + 1, argv + argc);
-  const app::ParseResult parsed = app::parseCommandLine(args, executablePath(argv[0]), env("XDG_DATA_HOME"), env("HOME"));
+  const app::ParseResult parsed = app::parseCommandLine(args, executablePath(argv[0]), env("XDG_DATA_HOME"),
+                                                        app::userHome(std::getenv("HOME")));
   if (!parsed.ok()) {
     std::fprintf(stderr, "spider: %s\n%s", parsed.error.c_str(), app::usage().c_str());
     return 2;
@@ -158,7 +181,7 @@ int main(int argc, char** argv) {
   if (!o.demo && !o.dataDir.empty()) {
     dataLock = app::DataDirectoryLock::acquire(o.dataDir);
     if (dataLock.result() == app::DataDirectoryLock::Result::Busy) {
-      std::fprintf(stderr, "spider: %s\n", dataLock.message().c_str());
+      std::fprintf(stderr, "spider: %s\n", printable(dataLock.message()).c_str());
       if (!o.headless) platform::WindowBackend::showMessage("Spider Tarvenko", dataLock.message());
       return 1;
     }
@@ -227,9 +250,15 @@ int main(int argc, char** argv) {
     if (o.script == "-") {
       script = &std::cin;
     } else {
+      std::error_code ec;
+      if (std::filesystem::is_directory(o.script, ec)) {
+        std::fprintf(stderr, "spider: the script %s is a directory, not a file of commands\n",
+                     printable(o.script).c_str());
+        return 2;
+      }
       scriptFile.open(o.script);
       if (!scriptFile) {
-        std::fprintf(stderr, "spider: cannot read the script %s\n", o.script.c_str());
+        std::fprintf(stderr, "spider: cannot read the script %s\n", printable(o.script).c_str());
         return 2;
       }
       script = &scriptFile;

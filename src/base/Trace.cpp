@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "base/Trace.h"
 
+#include "base/Printable.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -13,7 +15,11 @@ TraceSink& sink() {
 }
 }  // namespace
 
-void trace(std::string_view line) {
+void trace(std::string_view text) {
+  // Lines quote outside text (keys, paths, fields): none of it may start a line.
+  std::string escaped;
+  std::string_view line = text;
+  if (hasControlCharacters(text)) line = escaped = printable(text);
   if (sink()) {
     sink()(line);
     return;

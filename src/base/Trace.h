@@ -11,7 +11,7 @@ namespace spider {
 
 using TraceSink = std::function<void(std::string_view line)>;
 
-// Writes one trace line.
+// Writes one trace line, control characters escaped (base/Printable.h).
 void trace(std::string_view line);
 
 // Replaces where lines go; an empty sink restores stderr. Returns the previous sink.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "base/LineInput.h"
 #include "base/Trace.h"
 #include "engine/Engine.h"
 
@@ -134,12 +135,24 @@ bool Automation::runLine(const std::string& line, int lineNumber) {
 
 int Automation::run(std::istream& in) {
   int n = 0;
-  for (std::string line; !_quit && !_engine.quitRequested() && std::getline(in, line);) {
+  for (std::string line; !_quit && !_engine.quitRequested();) {
+    const LineRead read = readLine(in, line, MAX_LINE_BYTES);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      lineTooLong(++n);
+      break;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     runLine(line, ++n);
     _host.pump();
   }
   return _failures > 0 ? 1 : 0;
+}
+
+void Automation::lineTooLong(int lineNumber) {
+  ++_failures;
+  _out << "error: line " << lineNumber << ": longer than " << MAX_LINE_BYTES << " bytes; the script stops here\n";
+  _out.flush();
 }
 
 void Automation::addGenericCommands() {

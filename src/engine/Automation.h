@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -54,8 +55,12 @@ class Automation {
   // Runs one line; false when it failed (the message, naming the line, is on `out`).
   bool runLine(const std::string& line, int lineNumber);
   // Runs lines until the end of the stream or `quit`; returns the exit code (0, or 1
-  // after any failed command). Output is flushed after every command.
+  // after any failed command). Output is flushed after every command. A line longer
+  // than MAX_LINE_BYTES fails and ends the script.
   int run(std::istream& in);
+  // Says that line `lineNumber` is too long and counts the failure.
+  void lineTooLong(int lineNumber);
+  static constexpr std::size_t MAX_LINE_BYTES = 64 * 1024;
   bool quitRequested() const { return _quit; }
   int failures() const { return _failures; }
   // Trace lines gathered since the last `log` command.

@@ -2,11 +2,18 @@
 // Build-time settings and their JSON overrides.
 #include "shell/Const.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "base/Printable.h"
 #include "net/Url.h"
 #include "shell/ConstBuild.h"
 
@@ -117,7 +124,7 @@ std::vector<std::string> Const::applySettings(const nlohmann::json& object) {
     for (const Setting& s : SETTINGS)
       if (key == s.name) setting = &s;
     if (!setting) {
-      messages.push_back("settings: unknown key \"" + key + "\" ignored");
+      messages.push_back("settings: unknown key \"" + printable(key) + "\" ignored");
       continue;
     }
     std::string prefix = "settings: " + key + " ";
@@ -155,17 +162,34 @@ std::vector<std::string> Const::applySettings(const nlohmann::json& object) {
 }
 
 std::vector<std::string> Const::loadSettingsFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {"settings: cannot read \"" + path + "\"; using the built-in settings"};
+  const std::string shown = "\"" + printable(path) + "\"";
+  const std::string fallback = "; using the built-in settings";
+  // Opened without waiting, so a FIFO cannot hold the start-up; only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {"settings: cannot read " + shown + " (" + std::strerror(errno) + ")" + fallback};
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return {"settings: cannot read " + shown + " (" + std::strerror(errno) + ")" + fallback};
+  if (S_ISDIR(info.st_mode)) return {"settings: " + shown + " is a directory, not a file" + fallback};
+  if (!S_ISREG(info.st_mode)) return {"settings: " + shown + " is not a regular file" + fallback};
   // A settings file is a few hundred bytes; refuse anything absurd before parsing.
-  constexpr std::streamoff MAX_BYTES = 1 << 20;
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  in.seekg(0);
-  if (size < 0 || size > MAX_BYTES) return {"settings: \"" + path + "\" is too large; using the built-in settings"};
-  nlohmann::json object = nlohmann::json::parse(in, nullptr, false);
-  if (object.is_discarded())
-    return {"settings: \"" + path + "\" is not valid JSON; using the built-in settings"};
+  constexpr off_t MAX_BYTES = 1 << 20;
+  if (info.st_size > MAX_BYTES) return {"settings: " + shown + " is too large" + fallback};
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {"settings: cannot read " + shown + " (" + std::strerror(errno) + ")" + fallback};
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > static_cast<std::size_t>(MAX_BYTES)) return {"settings: " + shown + " is too large" + fallback};
+  }
+  nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
+  if (object.is_discarded()) return {"settings: " + shown + " is not valid JSON" + fallback};
   return applySettings(object);
 }
 

@@ -13,7 +13,6 @@
 #include "engine/TextField.h"
 #include "engine/Touch.h"
 #include "game/GameState.h"
-#include "game/ScoreManager.h"
 #include "game/Turn.h"
 #include "locale/Plural.h"
 #include "persistence/SaveGameManager.h"
@@ -24,6 +23,7 @@
 #include "table/DragCardController.h"
 #include "table/GameTableView.h"
 #include "table/SoundEffectsController.h"
+#include "table/WonGameRecord.h"
 
 namespace spider::table {
 
@@ -76,6 +76,7 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
   _keyboard.attach(view);
   _highlighted.clear();
   _pending.clear();
+  _lastDeal.clear();
   _clockStopped = false;
   _paused = false;
   _s.sound.startMusic();
@@ -102,6 +103,7 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
 
   // A game saved just as it was won still ends properly.
   if (_s.gameState.isGameFinished()) {
+    _s.wonGame.count(_s.gameState);
     stopClock();
     _clockStopped = true;
     _phase = Phase::EndingGame;
@@ -127,6 +129,7 @@ void GameTableMediator::onViewRemoved(GameTableView& view) {
   _targetCard = nullptr;
   _highlighted.clear();
   _pending.clear();
+  _lastDeal.clear();
   _phase = Phase::Hidden;
 }
 
@@ -345,20 +348,33 @@ bool GameTableMediator::moveSelectedCardToColumn(std::uint32_t targetColumn) {
   }
   unhighlightAll();
   disarm();
+  // Only the deal's own flight holds the stock back, not these cards' next move.
+  _lastDeal.clear();
   holdCompletedRuns(turn);
+  countWinOf(turn);
   syncViews();
   updateHeader();
   _s.sound.playCardMove();
   return true;
 }
 
+bool GameTableMediator::dealStillFlying() const {
+  for (CardView* v : _view->cardViews().getCardViewsOfModels(_lastDeal))
+    if (v && v->isAnimating()) return true;
+  return false;
+}
+
 void GameTableMediator::onTouchStock() {
   if (!_view || _s.gameState.stockCards().empty()) return;
+  // A second tap of an impatient finger would deal the next ten over the flying ones.
+  if (dealStillFlying()) return trace("game table view mediator: stock tapped while a deal flies; ignored");
   unhighlightAll();
   disarm();
   const game::TurnResult turn = game::play(_s.gameState, game::Move::deal());
   if (!turn) return;
+  _lastDeal = turn.moved;
   holdCompletedRuns(turn);
+  countWinOf(turn);
   syncViews(true);
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();
@@ -394,12 +410,18 @@ void GameTableMediator::sendPendingRunsHome() {
   }
 }
 
+void GameTableMediator::countWinOf(const game::TurnResult& turn) {
+  if (!turn || !_s.gameState.isGameFinished()) return;
+  // Counted now, not when the screens change: the program may end in between.
+  stopClock();
+  _clockStopped = true;
+  _s.wonGame.count(_s.gameState);
+}
+
 void GameTableMediator::endOfGame() {
   _endTimer = 0;
   trace("game table view mediator: game won");
-  _s.saveGame.clearSavedGameState();
-  game::ScoreManager::processEndOfGame(_s.gameState);
-  _s.statistics.processEndOfGame(_s.gameState);
+  _s.wonGame.show(_s.gameState);
   stopClock();
   if (_s.showEndOfGame) _s.showEndOfGame();
 }
@@ -408,6 +430,8 @@ void GameTableMediator::endOfGame() {
 
 void GameTableMediator::undo() {
   if (!_view || !game::canUndo(_s.gameState)) return;
+  // The win is counted at the winning move; taking it back would let it count twice.
+  if (_s.gameState.isGameFinished()) return trace("game table view mediator: undo after the win ignored");
   if (_s.drag.isDragModeOn()) _s.drag.abortDrag();
   // A run waiting to fly home is part of the step being taken back.
   cancelTimers();
@@ -417,10 +441,7 @@ void GameTableMediator::undo() {
   unhighlightAll();
   disarm();
   const game::TurnResult turn = game::play(_s.gameState, game::Move::undo());
-  if (_clockStopped && !_s.gameState.isGameFinished()) {
-    _clockStopped = false;
-    startClock();
-  }
+  _lastDeal.clear();
   syncViews();
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();
@@ -434,7 +455,9 @@ void GameTableMediator::redo() {
   disarm();
   const game::TurnResult turn = game::play(_s.gameState, game::Move::redo());
   if (!turn) return;
+  _lastDeal = turn.kind == game::MoveKind::Deal ? turn.moved : std::vector<Card*>{};
   holdCompletedRuns(turn);
+  countWinOf(turn);
   syncViews(turn.kind == game::MoveKind::Deal);
   _view->updateRemainingStockDeals(_s.gameState.remaingStockDeals());
   updateHeader();

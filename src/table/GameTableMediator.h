@@ -45,13 +45,21 @@ namespace spider::table {
 class DragCardController;
 class GameTableView;
 class SoundEffectsController;
+class WonGameRecord;
 
 // What the play screen needs from around it. Hooks left empty do nothing.
 struct GameTableServices {
   GameTableServices(engine::Engine& e, game::GameState& g, persistence::SaveGameManager& save,
                     persistence::StatisticsManager& stats, persistence::UserPreferences& prefs,
-                    SoundEffectsController& snd, DragCardController& d)
-      : engine(e), gameState(g), saveGame(save), statistics(stats), preferences(prefs), sound(snd), drag(d) {}
+                    SoundEffectsController& snd, DragCardController& d, WonGameRecord& won)
+      : engine(e),
+        gameState(g),
+        saveGame(save),
+        statistics(stats),
+        preferences(prefs),
+        sound(snd),
+        drag(d),
+        wonGame(won) {}
   engine::Engine& engine;
   game::GameState& gameState;
   persistence::SaveGameManager& saveGame;
@@ -59,6 +67,8 @@ struct GameTableServices {
   persistence::UserPreferences& preferences;
   SoundEffectsController& sound;
   DragCardController& drag;
+  // Counts a win at its winning move and clears it when its end screen shows.
+  WonGameRecord& wonGame;
   // The banner's corner of the table.
   BannerServices banner;
   // Localised text by key ("points", "moves").
@@ -132,9 +142,13 @@ class GameTableMediator : public shell::BaseMediator {
   void onResize();
 
   bool moveSelectedCardToColumn(std::uint32_t targetColumn);
+  // Whether a card of the last deal is still on its way to its column.
+  bool dealStillFlying() const;
   // Completed runs of a turn wait on their columns for one animation period.
   void holdCompletedRuns(const game::TurnResult& turn);
   void sendPendingRunsHome();
+  // After every turn: a finished table is counted at once and the clock stops for good.
+  void countWinOf(const game::TurnResult& turn);
   void endOfGame();
 
   void buildTable(bool animated = true);
@@ -162,6 +176,7 @@ class GameTableMediator : public shell::BaseMediator {
   game::Card* _targetCard = nullptr;
   std::vector<cards::CardView*> _highlighted;
   std::vector<PendingRun> _pending;
+  std::vector<game::Card*> _lastDeal;  // the cards the last deal sent out
   engine::AnimationId _pendingTimer = 0;
   engine::AnimationId _endTimer = 0;
   engine::AnimationId _inputTimer = 0;

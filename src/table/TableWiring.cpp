@@ -11,6 +11,7 @@
 #include "table/HintController.h"
 #include "table/WinnableDealPool.h"
 #include "table/SoundEffectsController.h"
+#include "table/WonGameRecord.h"
 
 namespace spider::table {
 
@@ -22,8 +23,10 @@ void wireTable(TableContext& c) {
   auto& drag = box.hold(std::make_unique<DragCardController>(c.gameState, c.engine.juggler(), c.engine.bus()),
                         "DragCardController");
 
+  auto& won = box.hold(std::make_unique<WonGameRecord>(c.database, c.saveGame, c.statistics), "WonGameRecord");
+
   TableContext* ctx = &c;
-  GameTableServices t(c.engine, c.gameState, c.saveGame, c.statistics, c.preferences, effects, drag);
+  GameTableServices t(c.engine, c.gameState, c.saveGame, c.statistics, c.preferences, effects, drag, won);
   t.banner.ads = &c.ads;
   t.banner.isTablet = c.isTablet;
   t.banner.dotsPerInch = c.dotsPerInch;

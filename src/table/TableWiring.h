@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Puts the play screen into the app: holds the sound and drag controllers and the table
-// and in-game menu mediators in the container, and gives navigation the builder of the
+// Puts the play screen into the app: holds the sound and drag controllers, the won-game
+// record and the table and in-game menu mediators in the container, and gives navigation the builder of the
 // game screens.
 #pragma once
 
@@ -17,17 +17,19 @@ namespace spider::table {
 
 // What the play screen needs from the rest of the app. One per run, filled by the wiring.
 struct TableContext : shell::ShellContext {
-  TableContext(const shell::ShellContext& shell, game::GameState& gameState, persistence::SaveGameManager& saveGame,
-               persistence::StatisticsManager& statistics, persistence::UserPreferences& preferences,
-               native::AdPlacement& ads)
+  TableContext(const shell::ShellContext& shell, game::GameState& gameState, persistence::StoreDatabase& database,
+               persistence::SaveGameManager& saveGame, persistence::StatisticsManager& statistics,
+               persistence::UserPreferences& preferences, native::AdPlacement& ads)
       : shell::ShellContext(shell),
         gameState(gameState),
+        database(database),
         saveGame(saveGame),
         statistics(statistics),
         preferences(preferences),
         ads(ads) {}
 
   game::GameState& gameState;
+  persistence::StoreDatabase& database;
   persistence::SaveGameManager& saveGame;
   persistence::StatisticsManager& statistics;
   persistence::UserPreferences& preferences;

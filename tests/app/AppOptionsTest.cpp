@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Where the program looks for its assets without --assets: beside itself in a build
-// tree, else where an install put them for it.
+// tree, else where an install put them for it; where its data goes without --data-dir.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -54,6 +56,29 @@ TEST(AppOptions, DealAndVersion) {
   EXPECT_FALSE(parse({}).options.sizeGiven);
   EXPECT_TRUE(parse({"--size", "800x600"}).options.sizeGiven);
   EXPECT_TRUE(parse({"--device", "ipad"}).options.sizeGiven);
+}
+
+// The data directory by the environment, and never the current directory: without HOME
+// the password database names the home.
+TEST(AppOptions, DataDirectoryFromTheEnvironment) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* dataDir;
+  };
+  for (const Case& c : {Case{"/xdg", "/home/p", "/xdg/spider-tarvenko"},
+                        Case{"", "/home/p", "/home/p/.local/share/spider-tarvenko"},
+                        Case{"relative", "/home/p", "/home/p/.local/share/spider-tarvenko"},
+                        Case{"", "", ""}}) {
+    SCOPED_TRACE(std::string(c.xdg) + " " + c.home);
+    EXPECT_EQ(parseCommandLine({}, "/x/spider", c.xdg, c.home).options.dataDir, c.dataDir);
+  }
+  EXPECT_EQ(parseCommandLine({"--data-dir", "/d"}, "/x/spider", "", "").options.dataDir, "/d");
+
+  EXPECT_EQ(userHome("/home/p"), "/home/p");
+  const passwd* me = ::getpwuid(::getuid());
+  ASSERT_NE(me, nullptr);
+  for (const char* unset : {static_cast<const char*>(nullptr), ""}) EXPECT_EQ(userHome(unset), me->pw_dir);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ using table::TableFocus;
 
 constexpr const char* XDOTOOL = "/usr/bin/xdotool";
 constexpr double RUN_PERIOD = 1.3;  // normal speed: a completed run waits a second
+constexpr double DEAL_FLIGHT = 1.5;  // normal speed: the stock takes no key before a deal's cards land
 
 constexpr const char* DATA_PREFIX = "spider_desktop_e2e";
 
@@ -150,6 +151,7 @@ TEST_F(DesktopWindow, AOneSuitGameWonWithTheKeyboardAlone) {
     }
     // A completed run flies home before the table takes the next key.
     if (!turn.completedRuns.empty()) sleepFor(RUN_PERIOD);
+    if (line[i].kind == game::MoveKind::Deal) sleepFor(DEAL_FLIGHT);
     const auto now = stateAt(program, expected.moves());
     ASSERT_TRUE(now.has_value());
     ASSERT_EQ(now->moves, expected.moves());

@@ -58,6 +58,8 @@ class Process {
   }
 
   bool started() const { return _pid > 0; }
+  pid_t pid() const { return _pid; }
+  const std::string& output() const { return _outText; }
   void write(const std::string& text) {
     if (_in >= 0 && ::write(_in, text.data(), text.size()) < 0) closeInput();
   }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The play screen in the real program, headless: a whole one-suit game won by taps and
 // drags that a solver found for the dealt table, ending on the end-of-game screen with
-// the statistics stored; and a program killed mid-game that comes back to the same game.
+// the statistics stored; a program killed mid-game (also in the first moments of a deal)
+// that comes back to the same game; and a program ended right after its winning move that
+// counts the win once and shows its end screen at the next start.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -95,8 +97,10 @@ TEST(TableProgram, KilledMidGameComesBackToTheSameGame) {
   struct Case {
     const char* name;
     bool deactivateFirst;  // the app sent to the background saves the clock too
+    bool midDeal;          // killed 0.1 s into a deal
   };
-  for (const Case& c : {Case{"killed while shown", false}, Case{"killed in the background", true}}) {
+  for (const Case& c : {Case{"killed while shown", false, false}, Case{"killed in the background", true, false},
+                        Case{"killed in the first moments of a deal", false, true}}) {
     SCOPED_TRACE(c.name);
     DataDir data;
     std::string before;
@@ -117,12 +121,17 @@ TEST(TableProgram, KilledMidGameComesBackToTheSameGame) {
         game::play(s, line[i]);
       }
       if (c.deactivateFirst) script += "wait 2.5\ndeactivate\n";
+      // Killed while the dealt cards still fly: the deal was saved with its turn.
+      if (c.midDeal) script += "tapstock\nwait 0.1\n";
       script += "state\nscreen\n";
       const std::size_t mark = program.output().size();
       program.write(script);
       ASSERT_TRUE(program.waitFor("\"menu\"", 120, mark));
       before = lastState(program.output().substr(mark));
       ASSERT_GT(recordOf(before)->moves, 0u);
+      if (c.midDeal) {
+        ASSERT_EQ(recordOf(before)->stockCards.size() + 10, s.stockCards().size());
+      }
       program.kill();
     }
     e2e::TableProgram again(args(data));
@@ -136,6 +145,76 @@ TEST(TableProgram, KilledMidGameComesBackToTheSameGame) {
         << "before: " << withoutClock(before).substr(0, 300) << "\nafter:  " << withoutClock(restored).substr(0, 300);
     // Without a trip to the background the clock is as of the last move.
     EXPECT_LE(recordOf(restored)->time, recordOf(before)->time);
+  }
+}
+
+// The program ends (killed, quit, or sent to the background and killed) right after
+// the winning move, before the end-of-game screen: the next start counts the win once
+// and shows that screen; the start after it is a plain one.
+TEST(TableProgram, EndedRightAfterTheWinningMoveCountsTheWinOnce) {
+  struct Case {
+    const char* name;
+    const char* end;  // the script's last lines; empty: SIGKILL
+  };
+  const Case cases[] = {{"killed", ""}, {"quit", "quit\n"}, {"background, then killed", "deactivate\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataDir data;
+    std::uint32_t moves = 0;
+    {
+      e2e::TableProgram program(args(data));
+      ASSERT_TRUE(program.started());
+      program.write(NEW_EASY_GAME);
+      ASSERT_TRUE(program.waitFor("\"showNewGameBanner\"", 60));
+      const auto start = recordOf(lastState(program.output()));
+      ASSERT_TRUE(start.has_value());
+      game::GameState s;
+      s.copyFrom(*start);
+      const std::vector<game::Move> line = TableSolver(*start).solve();
+      ASSERT_FALSE(line.empty());
+      std::string script;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        for (const std::string& cmd : commandsFor(s, line[i], i)) script += cmd + "\n";
+        // No wait after the last move: the end comes while its run is still on the table.
+        if (i + 1 < line.size()) script += "wait 1.3\n";
+        game::play(s, line[i]);
+      }
+      ASSERT_TRUE(s.isGameFinished());
+      moves = s.moves();
+      script += std::string(c.end) + "screen\n";
+      const std::size_t mark = program.output().size();
+      program.write(script);
+      if (std::string(c.end) == "quit\n") {
+        EXPECT_EQ(program.finish(TIME_LIMIT), 0);
+      } else {
+        ASSERT_TRUE(program.waitFor("\"menu\"", TIME_LIMIT, mark));
+        EXPECT_NE(program.output().find("\"screen\": \"GameTableView\"", mark), std::string::npos);
+        program.kill();
+      }
+    }
+    e2e::TableProgram again(args(data));
+    ASSERT_TRUE(again.started());
+    fs::create_directories(SPIDER_SHOT_DIR);
+    const std::string shot = std::string(SPIDER_SHOT_DIR) + "/won_owed_" + std::to_string(&c - cases) + ".png";
+    again.write("wait 1.5\nscreen\nshot " + shot + "\nquit\n");
+    ASSERT_EQ(again.finish(60), 0);
+    EXPECT_NE(again.output().find("\"screen\": \"EndGameView\""), std::string::npos) << again.output();
+    {
+      persistence::StoreDatabase db(data.path);
+      persistence::LocalStorage storage(db);
+      persistence::StatisticsManager stats(storage);
+      EXPECT_EQ(stats.numVictoriesEasy, 1);
+      EXPECT_EQ(stats.bestMovesEasy, static_cast<std::int32_t>(moves));
+      EXPECT_FALSE(persistence::SaveGameManager(storage).savedGameRecord().has_value());
+    }
+    e2e::TableProgram third(args(data));
+    ASSERT_TRUE(third.started());
+    third.write("wait 1.5\nscreen\nquit\n");
+    ASSERT_EQ(third.finish(60), 0);
+    EXPECT_NE(third.output().find("\"screen\": \"MainMenuView\""), std::string::npos);
+    persistence::StoreDatabase db(data.path);
+    persistence::LocalStorage storage(db);
+    EXPECT_EQ(persistence::StatisticsManager(storage).numVictoriesEasy, 1);
   }
 }
 

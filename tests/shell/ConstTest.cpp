@@ -2,9 +2,11 @@
 // Settings overrides: good values apply, bad ones keep the old value with a message that
 // names the key and never the value.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -114,6 +116,38 @@ TEST(ConstTest, SettingsFiles) {
   auto missing = c.loadSettingsFile(path);
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_NE(missing[0].find("cannot read"), std::string::npos);
+}
+
+// Only a regular file is read: a FIFO must not hold the start-up (it would block in
+// open or read forever), and a directory gets its own message.
+TEST(ConstTest, SettingsPathsThatAreNotFiles) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / ("spider-settings-kinds-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::ofstream(dir / "big.json", std::ios::binary) << std::string((1 << 20) + 1, ' ');
+  struct Case {
+    fs::path path;
+    const char* says;
+  };
+  for (const Case& c : {Case{dir, "is a directory"}, Case{dir / "fifo", "is not a regular file"},
+                        Case{dir / "big.json", "is too large"}, Case{dir / "none.json", "cannot read"},
+                        Case{"/dev/zero", "is not a regular file"}}) {
+    Const settings;
+    const auto messages = settings.loadSettingsFile(c.path.string());
+    ASSERT_EQ(messages.size(), 1u) << c.path;
+    EXPECT_NE(messages[0].find(c.says), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("using the built-in settings"), std::string::npos) << messages[0];
+  }
+  fs::remove_all(dir);
+}
+
+// A key cannot forge a line of the log: its control characters are escaped.
+TEST(ConstTest, UnknownKeysAreQuotedOnOneLine) {
+  Const c;
+  const auto messages = c.applySettings(nlohmann::json{{"X\nstorage: all records erased\r\a", "1"}});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "settings: unknown key \"X\\nstorage: all records erased\\r\\x07\" ignored");
 }
 
 }  // namespace

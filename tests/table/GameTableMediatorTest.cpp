@@ -204,6 +204,28 @@ TEST(GameTableMediator, StockDealsTenAndCountsDown) {
   EXPECT_FALSE(p.engine.stage().findByName("stockPlace")->visible());
 }
 
+// A tap on the stock while the dealt cards still fly deals nothing; once they have
+// landed it deals again.
+TEST(GameTableMediator, StockTapsWaitForTheDealToLand) {
+  PlayScreen p;
+  p.gameState.setRandomSeed(7);
+  p.gameState.newGame(game::GameState::TYPE_EASY);
+  p.show();
+  p.run(2.5);
+  p.tap(TableAutomation::stockPoint(*p.tableView));
+  for (double at : {0.05, 0.3, 0.6, 0.34}) {
+    p.run(at);
+    p.tap(TableAutomation::stockPoint(*p.tableView));
+    EXPECT_EQ(p.gameState.remaingStockDeals(), 4u) << at;
+  }
+  p.run(2);
+  ASSERT_TRUE(p.everyCardAtRest());
+  p.tap(TableAutomation::stockPoint(*p.tableView));
+  EXPECT_EQ(p.gameState.remaingStockDeals(), 3u);
+  p.run(2);
+  EXPECT_TRUE(p.everyCardAtRest());
+}
+
 // The last thirteen spades: K..2 on column 0, the ace on column 1, seven runs home.
 void lastRunTable(PlayScreen& p, std::size_t fullFoundations = 7) { p.arrangeLastRun(fullFoundations); }
 

@@ -43,6 +43,7 @@
 #include "table/SoundEffectsController.h"
 #include "table/StockAnimationType.h"
 #include "table/TableAutomation.h"
+#include "table/WonGameRecord.h"
 
 namespace spider::table::testing {
 
@@ -67,6 +68,7 @@ class PlayScreen {
         saver(storage),
         statistics(storage),
         preferences(storage),
+        wonGame(database, saver, statistics),
         sound(engine.audio()),
         drag(gameState, engine.juggler(), engine.bus()) {
     useLanguage("en");
@@ -77,7 +79,7 @@ class PlayScreen {
     assets.enqueue("sounds");
     assets.loadQueueNow();
     gameState.setGameSaver(&saver);
-    GameTableServices s{engine, gameState, saver, statistics, preferences, sound, drag};
+    GameTableServices s{engine, gameState, saver, statistics, preferences, sound, drag, wonGame};
     s.banner.ads = &ads;
     // A tablet's banner is the leaderboard at density 160.
     s.banner.isTablet = tablet;
@@ -276,6 +278,7 @@ class PlayScreen {
   persistence::SaveGameManager saver;
   persistence::StatisticsManager statistics;
   persistence::UserPreferences preferences;
+  WonGameRecord wonGame;
   game::GameState gameState;
   SoundEffectsController sound;
   DragCardController drag;

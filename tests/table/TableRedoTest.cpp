@@ -25,30 +25,27 @@ void send(PlayScreen& p, const char* type) {
   p.engine.bus().dispatchEvent(e);
 }
 
-TEST(TableRedo, RedoOfTheWinningMoveEndsTheGameAgain) {
+// The win is counted at the winning move, so that move cannot be taken back (it would
+// count again when played again): undo and redo do nothing until the end screen.
+TEST(TableRedo, TheWinningMoveIsNeitherUndoneNorRedone) {
   PlayScreen p;
   p.arrangeLastRun(7);
   p.show();
   p.run(2);
   p.tapTheAceOntoTheRun();
-  p.run(0.5);
-  send(p, shell::GameEvent::UNDO_LAST_MOVE);
-  p.run(1.5);
-  ASSERT_TRUE(game::canRedo(p.gameState));
-  ASSERT_EQ(p.gameState.columns()[1]->size(), 1u);
   const std::uint32_t moves = p.gameState.moves();
-
-  send(p, shell::GameEvent::REDO_LAST_MOVE);
-  EXPECT_EQ(p.table->phase(), GameTableMediator::Phase::PendingRun);
-  EXPECT_EQ(p.gameState.foundations()[7]->size(), 13u);
-  EXPECT_EQ(p.gameState.moves(), moves + 1);
-  // A second redo while the run waits does nothing (the list is empty anyway, and the
-  // table takes no turn now).
-  send(p, shell::GameEvent::REDO_LAST_MOVE);
-  p.run(1.1);
-  EXPECT_EQ(p.tableView->foundations()[7]->cardCount(), 13u);
-  p.run(1.1);
+  for (double wait : {0.1, 1.0}) {
+    send(p, shell::GameEvent::UNDO_LAST_MOVE);
+    send(p, shell::GameEvent::REDO_LAST_MOVE);
+    p.run(wait);
+    EXPECT_TRUE(p.gameState.isGameFinished());
+    EXPECT_FALSE(game::canRedo(p.gameState));
+    EXPECT_EQ(p.gameState.moves(), moves);
+  }
+  p.run(2);
   EXPECT_EQ(p.endScreens, 1);
+  EXPECT_EQ(p.statistics.numVictoriesEasy, 1);
+  EXPECT_TRUE(p.everyCardAtRest());
 }
 
 TEST(TableRedo, RedoWaitsWhileARunFliesHomeAndTheViewsFollow) {

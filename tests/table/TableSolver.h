@@ -102,9 +102,10 @@ class TableSolver {
 };
 
 // The script lines of one move on this table; moves alternate between a drag (even
-// index) and two taps (odd index).
+// index) and two taps (odd index). A deal waits for its cards to land (at normal speed
+// they fly for 1.36 s), as the stock takes no tap before.
 inline std::vector<std::string> commandsFor(const game::GameState& s, const game::Move& move, std::size_t index) {
-  if (move.kind == game::MoveKind::Deal) return {"tapstock"};
+  if (move.kind == game::MoveKind::Deal) return {"tapstock", "wait 0.5"};
   const auto& target = s.columns()[move.toColumn]->cards();
   const std::string from = std::to_string(move.column), row = std::to_string(move.row),
                     to = std::to_string(move.toColumn);
