@@ -50,11 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     default: {
-      // A stored value as the database reads it back.
+      // A stored value as the database reads it back. The encodings are compared, not
+      // the values: a NaN read back is the same value but never equal to itself.
       Value value = Value::from_msgpack(data + 1, data + size, true, false);
       if (!value.is_discarded()) {
-        std::vector<std::uint8_t> again = Value::to_msgpack(value);
-        if (Value::from_msgpack(again) != value) __builtin_trap();
+        const std::vector<std::uint8_t> again = Value::to_msgpack(value);
+        if (Value::to_msgpack(Value::from_msgpack(again)) != again) __builtin_trap();
       }
       break;
     }
