@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Writes the deeply nested seed inputs (values nested 100,000 levels) into a corpus folder
-// per target: made at build time, since they are a few hundred KB each and all alike.
-// Usage: deep_inputs SEED_DIR OUT_DIR
+// Writes deeply nested inputs into a folder per target, made at build time rather than
+// kept in the tree, since they are all alike. At 100,000 levels (a few hundred KB each)
+// they are replayed as they are; at a few hundred levels (a few KB) they join the corpora
+// libFuzzer grows from, where the large ones would slow every run down.
+// Usage: deep_inputs SEED_DIR OUT_DIR DEPTH
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,8 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int DEPTH = 100000;
-
 std::string repeat(const std::string& piece, int times) {
   std::string out;
   out.reserve(piece.size() * static_cast<std::size_t>(times));
@@ -20,11 +21,15 @@ std::string repeat(const std::string& piece, int times) {
   return out;
 }
 
-const std::string DEEP_ARRAY = repeat("[", DEPTH) + repeat("]", DEPTH);
-const std::string DEEP_OBJECT = repeat("{\"\":", DEPTH) + "1" + repeat("}", DEPTH);
-// MessagePack: 0x91 is an array of one item, 0x81 0xa0 a map of one item under the key "".
-const std::string DEEP_PACKED_ARRAY = repeat("\x91", DEPTH) + "\xc0";
-const std::string DEEP_PACKED_MAP = repeat(std::string("\x81\xa0", 2), DEPTH) + "\xc0";
+std::string DEEP_ARRAY, DEEP_OBJECT, DEEP_PACKED_ARRAY, DEEP_PACKED_MAP;
+
+void makeValues(int depth) {
+  DEEP_ARRAY = repeat("[", depth) + repeat("]", depth);
+  DEEP_OBJECT = repeat("{\"\":", depth) + "1" + repeat("}", depth);
+  // MessagePack: 0x91 is an array of one item, 0x81 0xa0 a map of one item under the key "".
+  DEEP_PACKED_ARRAY = repeat("\x91", depth) + "\xc0";
+  DEEP_PACKED_MAP = repeat(std::string("\x81\xa0", 2), depth) + "\xc0";
+}
 
 bool failed = false;
 
@@ -87,11 +92,13 @@ void jsonTarget(const fs::path& seeds, const fs::path& out, const std::string& t
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: deep_inputs SEED_DIR OUT_DIR\n");
+  const int depth = argc == 4 ? std::atoi(argv[3]) : 0;
+  if (depth < 1) {
+    std::fprintf(stderr, "usage: deep_inputs SEED_DIR OUT_DIR DEPTH\n");
     return 2;
   }
   const fs::path seeds = argv[1], out = argv[2];
+  makeValues(depth);
 
   // The records fuzzer: its first byte picks statistics (0), preferences (1), a typed
   // buffer (2) or a stored value (3).
