@@ -196,7 +196,10 @@ void Main::wire() {
   step("wiring");
   DataDirectory data;
   if (!_options.dataDir.empty()) data = DataDirectory::check(_options.dataDir);
-  if (data.usable) {
+  if (data.usable || data.readable) {
+    // A directory that cannot be written is still read: the stores fall back to memory
+    // with what the file holds.
+    if (!data.usable) trace(data.message);
     _database = std::make_unique<persistence::StoreDatabase>(data.path);
   } else {
     trace(data.message.empty() ? "data directory: none given; the game runs with defaults in memory" : data.message);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/DataDirectory.h"
 #include "app/Demo.h"
 #include "app/GameEntry.h"
 #include "app/MemoryReport.h"
@@ -149,6 +150,18 @@ int main(int argc, char** argv) {
   if (o.version) {
     std::fputs(app::versionText().c_str(), stdout);
     return 0;
+  }
+
+  // One running copy per data directory, held to the end of the run; a second copy
+  // leaves before it writes anything there.
+  app::DataDirectoryLock dataLock;
+  if (!o.demo && !o.dataDir.empty()) {
+    dataLock = app::DataDirectoryLock::acquire(o.dataDir);
+    if (dataLock.result() == app::DataDirectoryLock::Result::Busy) {
+      std::fprintf(stderr, "spider: %s\n", dataLock.message().c_str());
+      if (!o.headless) platform::WindowBackend::showMessage("Spider Tarvenko", dataLock.message());
+      return 1;
+    }
   }
 
   // The start-up picture is decoded while the window opens (the one for one pixel a unit,

@@ -25,6 +25,8 @@ class LocalStorage {
   bool saveEntry(const std::string& storageName, const std::string& key, Value value) const;
   // Sets every existing entry to null (the keys stay) and commits.
   bool eraseDataObject(const std::string& storageName) const;
+  // For records kept in more entries than `data` (the saved game's undo rows).
+  StoreDatabase& database() const { return _database; }
 
   // The object's own entry for the key, else the default.
   static Value getPropertie(const Value& dataObject, const std::string& propertie,

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "persistence/ValueLimits.h"
+
 namespace spider::persistence {
 
 FieldRead readInteger(const Value& object, const char* key, std::int64_t min, std::int64_t max,
@@ -42,6 +44,10 @@ FieldRead readBoolean(const Value& object, const char* key, bool& out) {
 }
 
 bool parseRecord(const std::string& text, Value& out, std::string& why) {
+  if (checkJsonDepth(text) == DepthCheck::TooDeep) {
+    why = tooDeepMessage();
+    return false;
+  }
   try {
     out = Value::parse(text);
     return true;

@@ -12,6 +12,7 @@
 #include "base/Trace.h"
 #include "game/GameState.h"
 #include "persistence/RecordFields.h"
+#include "persistence/ValueLimits.h"
 
 namespace spider::persistence {
 namespace {
@@ -124,7 +125,7 @@ std::int64_t integerOr(const Value& object, const char* key, std::int64_t min, s
                        std::int64_t fallback) {
   std::int64_t value = fallback;
   if (readInteger(object, key, min, max, value) == FieldRead::INVALID) {
-    trace(std::string("saved game: ") + key + " is out of range (" + object.at(key).dump(-1).substr(0, 40) +
+    trace(std::string("saved game: ") + key + " is out of range (" + describe(object.at(key), 40) +
           "); using " + std::to_string(fallback));
     value = fallback;
   }
@@ -248,7 +249,35 @@ std::vector<game::Move> decodeRedo(const Value& object) {
 
 }  // namespace
 
-std::string SavedGameRecord::toJsonText(const GameRecord& record) {
+std::string SavedGameRecord::toJsonText(const GameRecord& record) { return recordText(record, false); }
+
+std::string SavedGameRecord::toStoredText(const GameRecord& record) { return recordText(record, true); }
+
+Value SavedGameRecord::undoRow(const UndoRecord& undo) {
+  auto pile = [](std::int64_t index) { return index < 0 ? Value(nullptr) : Value{{"position", index}}; };
+  Value row{{"type", static_cast<std::int32_t>(undo.type)},
+            {"originType", static_cast<std::int32_t>(undo.originType)},
+            {"numberOfCards", undo.numberOfCards},
+            {"isLastCardFlipped", undo.isLastCardFlipped},
+            {"isCardBeforeSequenceFlipped", undo.isCardBeforeSequenceFlipped},
+            {"sequenceInitialPosition", undo.sequenceInitialPosition},
+            {"foundation", pile(undo.foundation)},
+            {"originColumn", pile(undo.originColumn)},
+            {"targetColumn", pile(undo.targetColumn)}};
+  if (!undo.furtherRuns.empty()) {
+    Value runs = Value::array();
+    for (const CompletedRunRecord& run : undo.furtherRuns) {
+      runs.push_back({{"foundation", pile(run.foundation)},
+                      {"targetColumn", pile(run.targetColumn)},
+                      {"sequenceInitialPosition", run.sequenceInitialPosition},
+                      {"isCardBeforeSequenceFlipped", run.isCardBeforeSequenceFlipped}});
+    }
+    row[FURTHER_RUNS] = std::move(runs);
+  }
+  return row;
+}
+
+std::string SavedGameRecord::recordText(const GameRecord& record, bool stored) {
   std::vector<std::string> columns, foundations;
   std::size_t pileBytes = 0;
   for (const PileRecord& column : record.columns) {
@@ -263,7 +292,8 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
   // the appends from copying megabytes.
   constexpr std::size_t CARD_BYTES = 64, UNDO_BYTES = 256, RUN_BYTES = 128;
   std::size_t size = 1024 + pileBytes + (record.stockCards.size() + record.deckOfCards.size()) * CARD_BYTES;
-  for (const UndoRecord& undo : record.undoHistory) {
+  for (std::size_t i = 0; !stored && i < record.undoHistory.size(); ++i) {
+    const UndoRecord& undo = record.undoHistory[i];
     size += UNDO_BYTES + pileOrNull(foundations, undo.foundation).size() +
             pileOrNull(columns, undo.originColumn).size() + pileOrNull(columns, undo.targetColumn).size();
     for (const CompletedRunRecord& run : undo.furtherRuns) {
@@ -304,8 +334,15 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
     if (i) out += ',';
     out += foundations[i];
   }
-  out += "],\"undoHistory\":[";
-  for (std::size_t i = 0; i < record.undoHistory.size(); ++i) {
+  if (stored) {
+    out += "],\"";
+    out += UNDO_IN_ROWS;
+    out += "\":";
+    appendNumber(out, static_cast<std::int64_t>(record.undoHistory.size()));
+  } else {
+    out += "],\"undoHistory\":[";
+  }
+  for (std::size_t i = 0; !stored && i < record.undoHistory.size(); ++i) {
     const UndoRecord& undo = record.undoHistory[i];
     if (i) out += ',';
     out += "{\"type\":";
@@ -347,10 +384,12 @@ std::string SavedGameRecord::toJsonText(const GameRecord& record) {
     }
     out += '}';
   }
-  out += ']';
+  if (!stored) out += ']';
   if (!record.redoMoves.empty()) appendRedo(out, record.redoMoves);
-  out += ",\"deckOfCards\":";
-  appendCards(out, record.deckOfCards);
+  if (!stored) {
+    out += ",\"deckOfCards\":";
+    appendCards(out, record.deckOfCards);
+  }
   out += ",\"inGame\":";
   appendBool(out, record.inGame);
   out += ",\"showNewGameBanner\":";
@@ -374,6 +413,10 @@ bool SavedGameRecord::parse(const std::string& text, Value& out, std::string& wh
     }
     return !(inHistory && depth >= UNDO_PILE_KEYS && (key == "cards" || key == "topCard"));
   };
+  if (checkJsonDepth(text) == DepthCheck::TooDeep) {
+    why = tooDeepMessage();
+    return false;
+  }
   try {
     out = Value::parse(text, skipUnread);
     return true;

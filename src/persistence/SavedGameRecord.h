@@ -27,9 +27,19 @@ class SavedGameRecord {
   // only when there is something to redo; an unreadable list is dropped (traced).
   static constexpr const char* REDO_MOVES = "redoMoves";
 
+  // In the stored form, the count of undo records kept in rows of their own (see
+  // undoRow); such a text has no undoHistory and no deckOfCards, which is never read back.
+  static constexpr const char* UNDO_IN_ROWS = "undoInRows";
+
   // Written straight into text: undo records repeat whole columns, and each pile's text
   // is built once per save.
   static std::string toJsonText(const game::GameRecord& record);
+  // The table as stored: the whole record but for the undo history and the deck order,
+  // so its size does not grow with the game's length.
+  static std::string toStoredText(const game::GameRecord& record);
+  // One undo record as its own stored row: the plain undo object with each pile given by
+  // its position only (a restore reads nothing else of it).
+  static Value undoRow(const game::UndoRecord& undo);
 
   // Parses a stored text, leaving out what a restore never reads (the deck order and the
   // cards of the piles inside undo records), which is most of a long game's text.
@@ -41,6 +51,9 @@ class SavedGameRecord {
   // (traced); an unreadable undo history traces "load error: ..." and is emptied, the
   // table standing.
   static std::optional<game::GameRecord> fromJson(const Value& object, std::string& why);
+
+ private:
+  static std::string recordText(const game::GameRecord& record, bool stored);
 };
 
 }  // namespace spider::persistence

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "persistence/ValueLimits.h"
+
 namespace spider::persistence {
 namespace {
 // A typed buffer is the MessagePack form of {"class": name, "object": fields}.
@@ -50,6 +52,7 @@ std::optional<Value> SharedObjectStore::decodeTyped(const std::vector<std::uint8
     if (why) *why = std::move(reason);
     return std::nullopt;
   };
+  if (checkMessagePackDepth(bytes.data(), bytes.size()) == DepthCheck::TooDeep) return fail(tooDeepMessage());
   // Reads one object from the buffer's start; bytes after it are not ours to judge.
   Value decoded = Value::from_msgpack(bytes, /*strict=*/false, /*allow_exceptions=*/false);
   if (decoded.is_discarded() || !decoded.is_object()) return fail("not a typed object");
@@ -59,7 +62,7 @@ std::optional<Value> SharedObjectStore::decodeTyped(const std::vector<std::uint8
     return fail("not a typed object");
   }
   if (type->get<std::string>() != className) {
-    return fail("holds a " + type->get<std::string>() + ", not a " + className);
+    return fail("holds a " + printable(type->get<std::string>()) + ", not a " + className);
   }
   return *object;
 }
@@ -79,7 +82,7 @@ bool SharedObjectStore::writeTypedValue(const std::string& name, const std::stri
 }
 
 void SharedObjectStore::traceUnreadable(const std::string& name, const std::string& why) const {
-  trace("storage: \"" + name + "\" of \"" + _storeName + "\" is not readable (" + why + ")");
+  trace("storage: \"" + printable(name) + "\" of \"" + _storeName + "\" is not readable (" + why + ")");
 }
 
 }  // namespace spider::persistence

@@ -8,6 +8,7 @@
 #include "base/Trace.h"
 #include "game/GameState.h"
 #include "persistence/RecordFields.h"
+#include "persistence/ValueLimits.h"
 
 namespace spider::persistence {
 
@@ -67,7 +68,7 @@ void StatisticsManager::populateFromObject(const Value& object) {
     std::int64_t number = 0;
     // A negative count or time would never be beaten and would stick forever.
     if (readInteger(object, key, 0, std::numeric_limits<std::int32_t>::max(), number) == FieldRead::INVALID) {
-      trace(std::string("statistics: ") + key + " is not a count (" + object.at(key).dump() + "); using 0");
+      trace(std::string("statistics: ") + key + " is not a count (" + describe(object.at(key)) + "); using 0");
     }
     field = static_cast<std::int32_t>(number);
   });

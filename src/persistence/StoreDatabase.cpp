@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <cctype>
 #include <cstdint>
 #include <ctime>
@@ -13,11 +15,16 @@
 #include <vector>
 
 #include "base/Trace.h"
+#include "persistence/ValueLimits.h"
 
 namespace spider::persistence {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+// The write-ahead log is folded into the file every few hundred kilobytes and cut back
+// to this size, so it never grows with the length of a run.
+constexpr int WAL_AUTOCHECKPOINT_PAGES = 64;
+constexpr int JOURNAL_SIZE_LIMIT_BYTES = 512 * 1024;
 
 void say(const std::string& line) { trace("storage: " + line); }
 
@@ -25,6 +32,8 @@ struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+bool isFull(int rc) { return (rc & 0xff) == SQLITE_FULL; }
 
 bool isCorruption(int rc) {
   const int primary = rc & 0xff;
@@ -55,6 +64,31 @@ sqlite3* openImmutable(const std::filesystem::path& file) {
     return nullptr;
   }
   return db;
+}
+
+// A connection to a private copy of the file and its write-ahead log, for a file in a
+// directory we cannot write: opening the copy replays the log, so the moves saved last
+// before a kill are read too. Falls back to reading the file alone, without its log.
+sqlite3* openReadableCopy(const std::filesystem::path& file, std::filesystem::path& copyDir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string pattern = (fs::temp_directory_path(ec) / "spider-stores-XXXXXX").string();
+  if (!ec && ::mkdtemp(pattern.data()) != nullptr) {
+    copyDir = pattern;
+    const fs::path copy = copyDir / file.filename();
+    bool copied = fs::copy_file(file, copy, ec);
+    const fs::path wal = file.string() + "-wal";
+    if (copied && fs::exists(wal, ec)) copied = fs::copy_file(wal, copy.string() + "-wal", ec);
+    sqlite3* db = nullptr;
+    if (copied && sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        exec(db, "PRAGMA locking_mode=EXCLUSIVE") == SQLITE_OK && exec(db, "SELECT count(*) FROM sqlite_master") == SQLITE_OK) {
+      return db;
+    }
+    sqlite3_close(db);
+    fs::remove_all(copyDir, ec);
+    copyDir.clear();
+  }
+  return openImmutable(file);
 }
 
 std::string timeStamp() {
@@ -99,6 +133,7 @@ void StoreDatabase::close() {
 // Opens the file; moves it aside once when it is not a sound database of ours. Falls
 // back to memory (with what could be read) when the file cannot be used.
 bool StoreDatabase::openFile(const std::filesystem::path& file) {
+  std::vector<Row> salvaged;
   for (int attempt = 0; attempt < 2; ++attempt) {
     int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::string why;
@@ -106,6 +141,10 @@ bool StoreDatabase::openFile(const std::filesystem::path& file) {
     if (rc == SQLITE_OK) {
       sqlite3_extended_result_codes(_db, 1);
       sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+      // Only this process opens the file (the data directory is locked for the run), so
+      // the log's index lives in the heap: no -shm file is mapped, and a damaged or
+      // truncated one cannot fault the process. This must precede the first read.
+      exec(_db, "PRAGMA locking_mode=EXCLUSIVE");
       // The integrity check reads every page, so a damaged file is found now rather
       // than at some later save.
       sqlite3_stmt* raw = nullptr;
@@ -148,11 +187,15 @@ bool StoreDatabase::openFile(const std::filesystem::path& file) {
         // just as safe, so a refusal is not an error.
         exec(_db, "PRAGMA journal_mode=WAL");
         exec(_db, "PRAGMA synchronous=FULL");
+        exec(_db, ("PRAGMA wal_autocheckpoint=" + std::to_string(WAL_AUTOCHECKPOINT_PAGES)).c_str());
+        exec(_db, ("PRAGMA journal_size_limit=" + std::to_string(JOURNAL_SIZE_LIMIT_BYTES)).c_str());
+        restore(salvaged, file);
         return true;
       }
     }
     if (corrupt && attempt == 0) {
       say(file.string() + " is not a usable database (" + why + ")");
+      if (_db) salvaged = salvage();
       close();
       moveAside(file);
       if (_movedAside.empty()) break;
@@ -162,14 +205,19 @@ bool StoreDatabase::openFile(const std::filesystem::path& file) {
         "); stores are kept in memory for this run and changes will not survive it");
     close();
     // Keep what the unwritable file holds, so the player still finds it this run.
-    sqlite3* readable = corrupt ? nullptr : openImmutable(file);
+    std::filesystem::path copyDir;
+    sqlite3* readable = corrupt ? nullptr : openReadableCopy(file, copyDir);
     openMemory(readable);
     if (readable) sqlite3_close(readable);
+    std::error_code ec;
+    if (!copyDir.empty()) std::filesystem::remove_all(copyDir, ec);
+    restore(salvaged, file);
     return false;
   }
   say("stores are kept in memory for this run and will not survive it");
   close();
   openMemory(nullptr);
+  restore(salvaged, file);
   return false;
 }
 
@@ -254,10 +302,16 @@ StoreDatabase::Store& StoreDatabase::load(const std::string& name) {
     const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(select, 1));
     const int size = sqlite3_column_bytes(select, 1);
     std::string keyText = key ? key : "";
+    const std::size_t length = bytes ? static_cast<std::size_t>(size) : 0;
+    if (checkMessagePackDepth(bytes, length) == DepthCheck::TooDeep) {
+      say("entry \"" + printable(keyText) + "\" of \"" + printable(name) + "\" is refused (" + tooDeepMessage() + ")");
+      continue;
+    }
     try {
-      store.entries[keyText] = Value::from_msgpack(bytes, bytes + (bytes ? size : 0));
+      store.entries[keyText] = Value::from_msgpack(bytes, bytes + length);
     } catch (const Value::exception& e) {
-      say("entry \"" + keyText + "\" of \"" + name + "\" is unreadable and ignored (" + e.what() + ")");
+      say("entry \"" + printable(keyText) + "\" of \"" + printable(name) + "\" is unreadable and ignored (" +
+          e.what() + ")");
     }
   }
   if (rc != SQLITE_DONE) {
@@ -281,6 +335,11 @@ void StoreDatabase::set(const std::string& storeName, const std::string& key, Va
   store.changed.insert(key);
 }
 
+void StoreDatabase::remove(const std::string& storeName, const std::string& key) {
+  Store& store = load(storeName);
+  if (store.entries.erase(key) > 0) store.changed.insert(key);
+}
+
 void StoreDatabase::removeAll(const std::string& storeName) {
   Store& store = load(storeName);
   store.entries.clear();
@@ -297,10 +356,41 @@ bool StoreDatabase::commit(const std::string& storeName) {
   Store& store = load(storeName);
   if (!store.cleared && store.changed.empty()) return true;
   if (!_statements) return false;
-  auto run = [](sqlite3_stmt* s) {
+  int rc = write(storeName, store);
+  if (isFull(rc)) {
+    // The log may hold most of the free space: fold it into the file, cut it, try again.
+    exec(_db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    rc = write(storeName, store);
+  }
+  if (rc != SQLITE_OK) {
+    // Saves come after every move; one line per failing spell keeps the log readable.
+    if (!_failing) {
+      say("cannot save \"" + storeName + "\" (" + sqlite3_errstr(rc) +
+          "); changes are kept for this run and saved when the file can be written again");
+    }
+    const bool changed = !_failing;
+    _failing = true;
+    if (changed && _savingListener) _savingListener(Saving::Failing);
+    return false;
+  }
+  if (_failing) {
+    say("saving works again");
+    _failing = false;
+    if (_savingListener) _savingListener(Saving::Working);
+  }
+  store.changed.clear();
+  store.cleared = false;
+  return true;
+}
+
+// One transaction of the store's changes; rolled back on failure. The SQLite result.
+int StoreDatabase::write(const std::string& storeName, Store& store) {
+  int failed = SQLITE_OK;
+  auto run = [&failed](sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
+    if (rc != SQLITE_DONE) failed = rc;
     return rc == SQLITE_DONE;
   };
   auto bindName = [&](sqlite3_stmt* s, const std::string& key) {
@@ -329,26 +419,64 @@ bool StoreDatabase::commit(const std::string& storeName) {
     ok = run(upsert);
   }
   if (ok) ok = run(_statements->commit.get());
-  if (!ok) {
-    // Saves come after every move; one line per failing spell keeps the log readable.
-    if (!_failing) {
-      say("cannot save \"" + storeName + "\" (" + sqlite3_errmsg(_db) +
-          "); changes are kept for this run and saved when the file can be written again");
+  if (!ok && !sqlite3_get_autocommit(_db)) {
+    sqlite3_step(_statements->rollback.get());
+    sqlite3_reset(_statements->rollback.get());
+  }
+  if (!ok && failed == SQLITE_OK) failed = SQLITE_ERROR;
+  return failed;
+}
+
+// Every entry of a damaged file that still reads whole: a scan from each end of the
+// table, so one bad page loses only the entries it held.
+std::vector<StoreDatabase::Row> StoreDatabase::salvage() {
+  std::map<std::pair<std::string, std::string>, std::vector<std::uint8_t>> found;
+  for (const char* sql : {"SELECT store, name, value FROM entries ORDER BY store, name",
+                          "SELECT store, name, value FROM entries ORDER BY store DESC, name DESC"}) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(_db, sql, -1, &raw, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(raw);
+      break;  // no table of ours to read
     }
-    const bool changed = !_failing;
-    _failing = true;
-    if (!sqlite3_get_autocommit(_db)) run(_statements->rollback.get());
-    if (changed && _savingListener) _savingListener(Saving::Failing);
-    return false;
+    Statement scan(raw);
+    while (sqlite3_step(scan.get()) == SQLITE_ROW) {
+      const auto* store = reinterpret_cast<const char*>(sqlite3_column_text(scan.get(), 0));
+      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(scan.get(), 1));
+      const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(scan.get(), 2));
+      const int size = sqlite3_column_bytes(scan.get(), 2);
+      if (!store || !key || isCorruption(sqlite3_errcode(_db))) continue;
+      const std::size_t length = bytes ? static_cast<std::size_t>(size) : 0;
+      // Only values that decode are carried over; the rest stay in the file set aside.
+      if (checkMessagePackDepth(bytes, length) != DepthCheck::Fine) continue;
+      found.emplace(std::make_pair(std::string(store), std::string(key)),
+                    std::vector<std::uint8_t>(bytes, bytes + length));
+    }
   }
-  if (_failing) {
-    say("saving works again");
-    _failing = false;
-    if (_savingListener) _savingListener(Saving::Working);
+  std::vector<Row> rows;
+  for (auto& [name, value] : found) rows.push_back({name.first, name.second, std::move(value)});
+  return rows;
+}
+
+void StoreDatabase::restore(const std::vector<Row>& rows, const std::filesystem::path& from) {
+  if (rows.empty() || !_statements) return;
+  bool ok = exec(_db, "BEGIN IMMEDIATE") == SQLITE_OK;
+  sqlite3_stmt* upsert = _statements->upsert.get();
+  for (const Row& row : rows) {
+    if (!ok) break;
+    sqlite3_bind_text(upsert, 1, row.store.data(), static_cast<int>(row.store.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert, 2, row.name.data(), static_cast<int>(row.name.size()), SQLITE_STATIC);
+    sqlite3_bind_blob64(upsert, 3, row.value.data(), row.value.size(), SQLITE_STATIC);
+    ok = sqlite3_step(upsert) == SQLITE_DONE;
+    sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
   }
-  store.changed.clear();
-  store.cleared = false;
-  return true;
+  if (ok) ok = exec(_db, "COMMIT") == SQLITE_OK;
+  if (!ok) {
+    if (!sqlite3_get_autocommit(_db)) exec(_db, "ROLLBACK");
+    say("cannot carry the readable entries of " + from.string() + " over (" + sqlite3_errmsg(_db) + ")");
+    return;
+  }
+  say("carried " + std::to_string(rows.size()) + " readable entries of the damaged file over");
 }
 
 StoreDatabase::Saving StoreDatabase::saving() const {

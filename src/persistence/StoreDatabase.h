@@ -27,9 +27,14 @@ using Value = nlohmann::json;
 // transaction, so a killed process leaves each entry either old or new, never half.
 //
 // A data directory that cannot be used, or a file that cannot be opened or written,
-// gives an in-memory database for the run (traced). A file that is not a database or
-// fails its integrity check is moved aside as stores.sqlite.corrupt-<time>, never
-// deleted, and a fresh file takes its place.
+// gives an in-memory database for the run (traced); what a readable file held is still
+// read into it. A file that is not a database or fails its integrity check is moved
+// aside as stores.sqlite.corrupt-<time>, never deleted, and a fresh file takes its place
+// with every entry that could still be read from the damaged one.
+//
+// The file is opened in exclusive locking mode: only one process may use it (the data
+// directory's lock keeps a second copy of the game away), and the write-ahead log's
+// index is kept in the heap instead of a mapped -shm file.
 class StoreDatabase {
  public:
   // How saving goes, for telling the player. Working: commits reach the file. Failing:
@@ -57,10 +62,13 @@ class StoreDatabase {
   // Sets one entry; pending until commit(). Setting the value it already has changes
   // nothing.
   void set(const std::string& store, const std::string& key, Value value);
+  // Removes one entry; pending until commit().
+  void remove(const std::string& store, const std::string& key);
   // Removes every entry; pending until commit().
   void removeAll(const std::string& store);
   // Writes the store's pending changes in one transaction. False (traced) when the
-  // write failed; the changes then stay pending and in memory for the run.
+  // write failed; the changes then stay pending and in memory for the run. A full disk
+  // gets one more try after the log is folded into the file and cut back.
   bool commit(const std::string& store);
   bool hasPendingChanges(const std::string& store);
 
@@ -75,8 +83,15 @@ class StoreDatabase {
     bool cleared = false;  // every stored row goes, even ones that could not be read
   };
   struct Statements;
+  struct Row {
+    std::string store, name;
+    std::vector<std::uint8_t> value;
+  };
 
   Store& load(const std::string& store);
+  int write(const std::string& storeName, Store& store);
+  std::vector<Row> salvage();
+  void restore(const std::vector<Row>& rows, const std::filesystem::path& from);
   bool openFile(const std::filesystem::path& file);
   bool prepare();
   void openMemory(sqlite3* copyFrom);

@@ -6,6 +6,7 @@
 
 #include "base/Trace.h"
 #include "persistence/RecordFields.h"
+#include "persistence/ValueLimits.h"
 
 namespace spider::persistence {
 namespace {
@@ -20,7 +21,7 @@ void readFlag(const Value& object, const char* key, bool defaultValue, bool& fie
       field = false;
       break;
     case FieldRead::INVALID:
-      trace(std::string("preferences: ") + key + " is not a boolean (" + object.at(key).dump() + "); using " +
+      trace(std::string("preferences: ") + key + " is not a boolean (" + describe(object.at(key)) + "); using " +
             (defaultValue ? "true" : "false"));
       field = defaultValue;
       break;
@@ -36,7 +37,7 @@ void readId(const Value& object, const char* key, std::int32_t last, std::int32_
     return;
   }
   // An id of 0 would pick an image or a period that does not exist.
-  const std::string was = read == FieldRead::MISSING ? std::string("missing") : object.at(key).dump();
+  const std::string was = read == FieldRead::MISSING ? std::string("missing") : describe(object.at(key));
   trace(std::string("preferences: ") + key + " is not a choice from 1 to " + std::to_string(last) + " (" + was +
         "); using " + std::to_string(defaultValue));
   field = defaultValue;

@@ -418,7 +418,7 @@ TEST_F(SaveGameManagerTest, StoredTextThatIsNoRecordMeansNoSavedGame) {
       {"", "not valid JSON"},
       {"null", "not an object"},
       {12, "not a text"},
-      {std::string(200000, '[') + std::string(200000, ']'), "not an object"},  // deep, not a crash
+      {std::string(200000, '[') + std::string(200000, ']'), "nests more than 40 levels"},  // deep, not a crash
   };
   for (const auto& [data, traced] : cases) {
     storeData(data);

@@ -163,6 +163,7 @@ TEST(StatisticsManagerTest, StreakSequences) {
         case 'k':
           stats.reset();
           storage.reset();
+          db.reset();  // the file is locked to one user at a time
           db = std::make_unique<StoreDatabase>(dir.path());
           storage = std::make_unique<LocalStorage>(*db);
           stats = std::make_unique<StatisticsManager>(*storage);

@@ -173,13 +173,15 @@ TEST(StoreDatabaseTest, UnreadableEntryIsSkippedAndTheRestRead) {
   ASSERT_EQ(sqlite3_exec(raw, "INSERT INTO entries VALUES ('s', 'bad', x'c1ff')", nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(raw);
-  TraceCapture log;
-  StoreDatabase db(dir.path());
-  EXPECT_EQ(db.entries("s"), (std::map<std::string, Value>{{"good", "kept"}}));
-  EXPECT_TRUE(log.contains("\"bad\" of \"s\" is unreadable")) << log.text();
-  // Clearing the store also removes the row it could not read.
-  db.removeAll("s");
-  ASSERT_TRUE(db.commit("s"));
+  {
+    TraceCapture log;
+    StoreDatabase db(dir.path());
+    EXPECT_EQ(db.entries("s"), (std::map<std::string, Value>{{"good", "kept"}}));
+    EXPECT_TRUE(log.contains("\"bad\" of \"s\" is unreadable")) << log.text();
+    // Clearing the store also removes the row it could not read.
+    db.removeAll("s");
+    ASSERT_TRUE(db.commit("s"));
+  }
   sqlite3_open((dir / StoreDatabase::FILE_NAME).c_str(), &raw);
   sqlite3_stmt* count = nullptr;
   sqlite3_prepare_v2(raw, "SELECT COUNT(*) FROM entries", -1, &count, nullptr);
@@ -187,33 +189,6 @@ TEST(StoreDatabaseTest, UnreadableEntryIsSkippedAndTheRestRead) {
   EXPECT_EQ(sqlite3_column_int(count, 0), 0);
   sqlite3_finalize(count);
   sqlite3_close(raw);
-}
-
-// Another program holding the file's write lock: saves fail for a while, nothing is lost.
-TEST(StoreDatabaseTest, FailedCommitKeepsTheChangeAndRetries) {
-  TestDir dir;
-  StoreDatabase db(dir.path());
-  db.set("s", "k", "first");
-  ASSERT_TRUE(db.commit("s"));
-
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((dir / StoreDatabase::FILE_NAME).c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  TraceCapture log;
-  db.set("s", "k", "second");
-  EXPECT_FALSE(db.commit("s"));
-  db.set("s", "j", "third");
-  EXPECT_FALSE(db.commit("s"));
-  EXPECT_EQ(db.entries("s").at("k"), "second");
-  EXPECT_TRUE(db.hasPendingChanges("s"));
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  EXPECT_TRUE(db.commit("s"));
-  EXPECT_EQ(log.text().find("cannot save"), log.text().rfind("cannot save")) << log.text();
-  EXPECT_TRUE(log.contains("saving works again"));
-
-  StoreDatabase reopened(dir.path());
-  EXPECT_EQ(reopened.entries("s"), (std::map<std::string, Value>{{"j", "third"}, {"k", "second"}}));
 }
 
 // Store names and keys are bound, never spliced into the query.
