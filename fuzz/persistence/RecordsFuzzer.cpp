@@ -9,6 +9,7 @@
 #include "persistence/SharedObjectStore.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
+#include "persistence/ValueLimits.h"
 
 using namespace spider::persistence;
 
@@ -50,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     default: {
-      // A stored value as the database reads it back. The encodings are compared, not
-      // the values: a NaN read back is the same value but never equal to itself.
+      // A stored value as the database reads it back: one nested too deep is refused
+      // before it is built. The encodings are compared, not the values: a NaN read back
+      // is the same value but never equal to itself.
+      if (checkMessagePackDepth(data + 1, size - 1) == DepthCheck::TooDeep) break;
       Value value = Value::from_msgpack(data + 1, data + size, true, false);
       if (!value.is_discarded()) {
         const std::vector<std::uint8_t> again = Value::to_msgpack(value);
