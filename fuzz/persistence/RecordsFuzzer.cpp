@@ -9,6 +9,7 @@
 #include "persistence/SharedObjectStore.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
+#include "persistence/ValueLimits.h"
 
 using namespace spider::persistence;
 
@@ -50,11 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     default: {
-      // A stored value as the database reads it back.
+      // A stored value as the database reads it back: one nested too deep is refused
+      // before it is built. The encodings are compared, not the values: a NaN read back
+      // is the same value but never equal to itself.
+      if (checkMessagePackDepth(data + 1, size - 1) == DepthCheck::TooDeep) break;
       Value value = Value::from_msgpack(data + 1, data + size, true, false);
       if (!value.is_discarded()) {
-        std::vector<std::uint8_t> again = Value::to_msgpack(value);
-        if (Value::from_msgpack(again) != value) __builtin_trap();
+        const std::vector<std::uint8_t> again = Value::to_msgpack(value);
+        if (Value::to_msgpack(Value::from_msgpack(again)) != again) __builtin_trap();
       }
       break;
     }

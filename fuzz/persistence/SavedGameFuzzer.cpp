@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/UndoRule.h"
 #include "persistence/SavedGameRecord.h"
+#include "persistence/ValueLimits.h"
 
 using spider::game::GameRecord;
 using spider::game::GameState;
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (!SavedGameRecord::parse(text, object, why)) return 0;
   } else {
+    // As the store reads a value: one nested too deep is refused before it is built.
+    if (spider::persistence::checkMessagePackDepth(data, size) == spider::persistence::DepthCheck::TooDeep) return 0;
     object = Value::from_msgpack(data, data + size, true, false);
     if (object.is_discarded()) return 0;
   }

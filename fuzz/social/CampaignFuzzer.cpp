@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Trace.h"
+#include "persistence/ValueLimits.h"
 #include "social/Campain.h"
 
 using spider::social::Campain;
@@ -25,7 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!back || *back != answer) __builtin_trap();
   }
 
-  // The same bytes as a kept record (text or MessagePack, as the store holds it).
+  // The same bytes as a kept record (text or MessagePack, as the store holds it; the
+  // store refuses a value nested too deep before building it).
+  if (size > 0 && data[0] != '{' &&
+      spider::persistence::checkMessagePackDepth(data, size) == spider::persistence::DepthCheck::TooDeep) {
+    return 0;
+  }
   nlohmann::json stored = size > 0 && data[0] == '{' ? nlohmann::json::parse(body, nullptr, false)
                                                        : nlohmann::json::from_msgpack(data, data + size, true, false);
   if (stored.is_discarded()) return 0;
