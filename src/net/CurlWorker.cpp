@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "net/CurlWorker.h"
 
+#include <dlfcn.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -16,10 +17,56 @@ namespace {
 // time-outs and for socket activity, so this only bounds a missed wake-up.
 constexpr int POLL_MS = 1000;
 
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and its TLS, name and compression libraries hold 5-6 MB of resident pages in a
+// process that never fetches anything (no server is configured by default): it is
+// opened at the first request instead of at start.
+struct CurlLibrary {
+  CURLcode (*global_init)(long);
+  CURLM* (*multi_init)();
+  CURLMcode (*multi_cleanup)(CURLM*);
+  CURLMcode (*multi_wakeup)(CURLM*);
+  CURLMcode (*multi_perform)(CURLM*, int*);
+  CURLMcode (*multi_poll)(CURLM*, struct curl_waitfd[], unsigned int, int, int*);
+  CURLMsg* (*multi_info_read)(CURLM*, int*);
+  CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+  CURL* (*easy_init)();
+  void (*easy_cleanup)(CURL*);
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  const char* (*easy_strerror)(CURLcode);
+};
+
+template <typename F>
+bool bind(void* handle, const char* name, F& out) {
+  out = reinterpret_cast<F>(dlsym(handle, name));
+  return out != nullptr;
 }
+
+// Null when the library or one of its functions is missing; loaded and initialised once.
+const CurlLibrary* curlLibrary() {
+  static const CurlLibrary* loaded = [] () -> const CurlLibrary* {
+    void* h = dlopen(SPIDER_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!h) return nullptr;
+    static CurlLibrary c{};
+    const bool ok = bind(h, "curl_global_init", c.global_init) && bind(h, "curl_multi_init", c.multi_init) &&
+                    bind(h, "curl_multi_cleanup", c.multi_cleanup) && bind(h, "curl_multi_wakeup", c.multi_wakeup) &&
+                    bind(h, "curl_multi_perform", c.multi_perform) && bind(h, "curl_multi_poll", c.multi_poll) &&
+                    bind(h, "curl_multi_info_read", c.multi_info_read) &&
+                    bind(h, "curl_multi_add_handle", c.multi_add_handle) &&
+                    bind(h, "curl_multi_remove_handle", c.multi_remove_handle) &&
+                    bind(h, "curl_easy_init", c.easy_init) && bind(h, "curl_easy_cleanup", c.easy_cleanup) &&
+                    bind(h, "curl_easy_setopt", c.easy_setopt) && bind(h, "curl_easy_getinfo", c.easy_getinfo) &&
+                    bind(h, "curl_easy_strerror", c.easy_strerror);
+    // Never closed: curl keeps threads and handlers of its own once initialised.
+    if (!ok || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &c;
+  }();
+  return loaded;
+}
+
+// Only once curlLibrary() has answered with a library.
+const CurlLibrary& api() { return *curlLibrary(); }
 
 long positiveMs(std::chrono::milliseconds ms) { return static_cast<long>(std::max<std::int64_t>(1, ms.count())); }
 
@@ -52,7 +99,7 @@ struct CurlWorker::Transfer {
   bool tooLarge = false;
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) api().easy_cleanup(easy);
   }
 
   // Keeps at most `cap` bytes: a longer body stops the transfer instead of growing.
@@ -71,7 +118,7 @@ struct CurlWorker::Transfer {
   bool configure(const Request& r) {
     CURLcode c = CURLE_OK;
     const auto set = [&](CURLoption option, auto value) {
-      if (c == CURLE_OK) c = curl_easy_setopt(easy, option, value);
+      if (c == CURLE_OK) c = api().easy_setopt(easy, option, value);
     };
     set(CURLOPT_URL, r.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -97,24 +144,23 @@ struct CurlWorker::Transfer {
   Response finish(CURLcode code) {
     Response r;
     r.error = classify(code, tooLarge);
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
+    api().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
     char* text = nullptr;
-    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &text) == CURLE_OK && text) r.contentType = text;
+    if (api().easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &text) == CURLE_OK && text) r.contentType = text;
     text = nullptr;
-    if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &text) == CURLE_OK && text) r.finalUrl = text;
+    if (api().easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &text) == CURLE_OK && text) r.finalUrl = text;
     // A 3xx left unfollowed (no Location) is no more the page asked for than a 404.
     if (r.error == Error::None && (r.status < 200 || r.status > 299)) r.error = Error::HttpStatus;
     if (r.error == Error::None || r.error == Error::HttpStatus) r.body = std::move(body);
     if (r.error == Error::HttpStatus) r.message = "the server answered with status " + std::to_string(r.status);
     else if (r.error == Error::TooLarge) r.message = "the answer is longer than " + std::to_string(cap) + " bytes";
-    else if (r.error != Error::None) r.message = curl_easy_strerror(code);
+    else if (r.error != Error::None) r.message = api().easy_strerror(code);
     return r;
   }
 };
 
 CurlWorker::CurlWorker(Deliver deliver) : _deliver(std::move(deliver)) {
-  initCurlOnce();
-  _multi = curl_multi_init();
+  if (curlLibrary()) _multi = api().multi_init();
   _thread = std::thread([this] { run(); });
 }
 
@@ -125,7 +171,7 @@ CurlWorker::~CurlWorker() {
   }
   wake();
   _thread.join();
-  if (_multi) curl_multi_cleanup(_multi);
+  if (_multi) api().multi_cleanup(_multi);
 }
 
 void CurlWorker::start(RequestId id, Request request) {
@@ -152,7 +198,7 @@ void CurlWorker::cancel(RequestId id) {
 void CurlWorker::wake() {
   // The worker sleeps on the condition while idle and in curl_multi_poll while busy.
   _changed.notify_one();
-  if (_multi) curl_multi_wakeup(_multi);
+  if (_multi) api().multi_wakeup(_multi);
 }
 
 void CurlWorker::run() {
@@ -178,19 +224,26 @@ void CurlWorker::run() {
     for (Job& job : jobs) begin(job);
     if (_active.empty()) continue;
     int running = 0;
-    curl_multi_perform(_multi, &running);
+    api().multi_perform(_multi, &running);
     finishDone();
-    if (!_active.empty()) curl_multi_poll(_multi, nullptr, 0, POLL_MS, nullptr);
+    if (!_active.empty()) api().multi_poll(_multi, nullptr, 0, POLL_MS, nullptr);
   }
   while (!_active.empty()) drop(_active.begin()->first);
 }
 
 void CurlWorker::begin(Job& job) {
+  if (!_multi) {
+    Response r;
+    r.error = Error::Broken;
+    r.message = "the network library (" SPIDER_CURL_LIBRARY ") could not be loaded";
+    _deliver(job.id, std::move(r));
+    return;
+  }
   auto t = std::make_unique<Transfer>();
   t->id = job.id;
   t->cap = job.request.maxBodyBytes;
-  t->easy = curl_easy_init();
-  if (!t->easy || !t->configure(job.request) || curl_multi_add_handle(_multi, t->easy) != CURLM_OK) {
+  t->easy = api().easy_init();
+  if (!t->easy || !t->configure(job.request) || api().multi_add_handle(_multi, t->easy) != CURLM_OK) {
     Response r;
     r.error = Error::Broken;
     r.message = "the request could not be set up";
@@ -202,13 +255,13 @@ void CurlWorker::begin(Job& job) {
 
 void CurlWorker::finishDone() {
   int left = 0;
-  while (CURLMsg* m = curl_multi_info_read(_multi, &left)) {
+  while (CURLMsg* m = api().multi_info_read(_multi, &left)) {
     if (m->msg != CURLMSG_DONE) continue;
     void* data = nullptr;
-    curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &data);
+    api().easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &data);
     auto* t = static_cast<Transfer*>(data);
     const CURLcode code = m->data.result;  // m is invalid once the handle is removed
-    curl_multi_remove_handle(_multi, t->easy);
+    api().multi_remove_handle(_multi, t->easy);
     const RequestId id = t->id;
     Response r = t->finish(code);
     _active.erase(id);
@@ -219,7 +272,7 @@ void CurlWorker::finishDone() {
 void CurlWorker::drop(RequestId id) {
   const auto it = _active.find(id);
   if (it == _active.end()) return;
-  curl_multi_remove_handle(_multi, it->second->easy);
+  api().multi_remove_handle(_multi, it->second->easy);
   _active.erase(it);
 }
 

@@ -46,6 +46,16 @@ class SdlTexture : public engine::NativeTexture {
   // bit each), and per source rectangle its opaque middle, which is copied, not blended.
   std::vector<std::uint8_t> opaqueBits;
   std::unordered_map<std::uint64_t, SDL_Rect> cores;
+  // For software drawing of an opaque grey picture (the felt, tinted by the table's
+  // colour): one byte a texel, and one size of it as drawn (a quarter of a copy in the
+  // target's format, which at a window's size is 4 MB at 1280x800).
+  std::vector<std::uint8_t> grey;
+  struct GreyCopy {
+    SDL_Rect source{0, 0, 0, 0};
+    int w = 0, h = 0;
+    bool smooth = false;
+    std::vector<std::uint8_t> pixels;
+  } greyCopy;
   bool opaqueAt(int x, int y) const {
     const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     return (opaqueBits[i / 8] >> (i % 8)) & 1;
@@ -101,6 +111,54 @@ constexpr std::size_t MAX_DRAWN_COPIES = 8;  // a texture's copies and sizes see
 bool samePicture(const DrawnCopy& c, const SDL_Rect& source, SDL_Color tint) {
   return c.source.x == source.x && c.source.y == source.y && c.source.w == source.w && c.source.h == source.h &&
          c.tint.r == tint.r && c.tint.g == tint.g && c.tint.b == tint.b;
+}
+
+bool isGrey(const engine::Bitmap& b) {
+  for (std::size_t i = 0; i + 2 < b.rgba.size(); i += 4)
+    if (b.rgba[i] != b.rgba[i + 1] || b.rgba[i] != b.rgba[i + 2]) return false;
+  return true;
+}
+
+// `source` (inside a w-wide grey plane) stretched onto out.w x out.h: bilinear on texel
+// centres when smooth, else the nearest texel. Every pixel depends only on its own place,
+// so any part of it redrawn meets the pixels around it.
+void stretchGrey(const std::vector<std::uint8_t>& plane, int planeW, int planeH, const SDL_Rect& source,
+                 bool smooth, int w, int h, std::vector<std::uint8_t>& out) {
+  out.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  struct Tap {
+    int i0, i1;
+    int f;  // weight of i1, of 256
+  };
+  const auto taps = [smooth](int n, int from, int size, int limit) {
+    std::vector<Tap> t(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      const double u = (k + 0.5) * size / n - 0.5;
+      if (!smooth) {
+        const int i = std::clamp(from + static_cast<int>((k + 0.5) * size / n), 0, limit - 1);
+        t[static_cast<std::size_t>(k)] = {i, i, 0};
+        continue;
+      }
+      const double fl = std::floor(u);
+      const int a = std::clamp(from + static_cast<int>(fl), from, from + size - 1);
+      const int b = std::clamp(from + static_cast<int>(fl) + 1, from, from + size - 1);
+      t[static_cast<std::size_t>(k)] = {std::min(a, limit - 1), std::min(b, limit - 1),
+                                        static_cast<int>(std::lround((u - fl) * 256))};
+    }
+    return t;
+  };
+  const std::vector<Tap> xs = taps(w, source.x, source.w, planeW), ys = taps(h, source.y, source.h, planeH);
+  for (int y = 0; y < h; ++y) {
+    const Tap& ty = ys[static_cast<std::size_t>(y)];
+    const std::uint8_t* r0 = plane.data() + static_cast<std::size_t>(ty.i0) * static_cast<std::size_t>(planeW);
+    const std::uint8_t* r1 = plane.data() + static_cast<std::size_t>(ty.i1) * static_cast<std::size_t>(planeW);
+    std::uint8_t* o = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    for (int x = 0; x < w; ++x) {
+      const Tap& tx = xs[static_cast<std::size_t>(x)];
+      const int top = r0[tx.i0] * (256 - tx.f) + r0[tx.i1] * tx.f;
+      const int bottom = r1[tx.i0] * (256 - tx.f) + r1[tx.i1] * tx.f;
+      o[x] = static_cast<std::uint8_t>((top * (256 - ty.f) + bottom * ty.f + (1 << 15)) >> 16);
+    }
+  }
 }
 
 bool isOpaque(const engine::Bitmap& b) {
@@ -203,6 +261,10 @@ std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   auto out = std::make_unique<SdlTexture>(t, pixels.width, pixels.height, opaque);
+  if (opaque && isGrey(pixels)) {
+    out->grey.resize(pixels.rgba.size() / 4);
+    for (std::size_t i = 0; i < out->grey.size(); ++i) out->grey[i] = pixels.rgba[i * 4];
+  }
   if (_software && !opaque) {
     const std::size_t n = pixels.rgba.size() / 4;
     out->opaqueBits.assign((n + 7) / 8, 0);
@@ -479,6 +541,11 @@ bool SdlRenderer::drawCopied(SdlTexture& tex, const engine::DrawQuad& q, const S
   SDL_GetRendererOutputSize(_renderer, &targetW, &targetH);
   const bool large = static_cast<long>(at.w) * at.h * 4 > static_cast<long>(targetW) * targetH;
   if (large && !(opaqueCopy && tinted)) return false;
+  if (opaqueCopy && tinted && c.a == 255 && !tex.grey.empty()) {
+    dropCoveredFills({at.x, at.y, at.w, at.h});
+    flushFills();
+    if (drawGrey(tex, src, c, at, q.smoothing)) return true;
+  }
   SDL_Texture* copy = drawnCopy(tex, src, {c.r, c.g, c.b, 255}, at, q.smoothing, !(opaqueCopy && tinted));
   if (!copy) return false;
   SDL_SetTextureAlphaMod(copy, c.a);
@@ -486,6 +553,43 @@ bool SdlRenderer::drawCopied(SdlTexture& tex, const engine::DrawQuad& q, const S
   if (opaqueCopy) dropCoveredFills({at.x, at.y, at.w, at.h});
   flushFills();
   SDL_RenderCopy(_renderer, copy, nullptr, &at);
+  return true;
+}
+
+// A tinted opaque grey picture is written straight into the target from its grey copy at
+// the drawn size, through a table of the 256 tinted colours in the target's format: one
+// pass over the visible pixels, as a copy would be, from a quarter of the memory.
+bool SdlRenderer::drawGrey(SdlTexture& tex, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at, bool smooth) {
+  SDL_Surface* target = _offscreen;
+  if (!target)
+    if (SDL_Window* window = SDL_RenderGetWindow(_renderer)) target = SDL_GetWindowSurface(window);
+  if (!target || target->format->BytesPerPixel != 4 || SDL_GetRenderTarget(_renderer) != nullptr) return false;
+  const PixelRect v = visible({at.x, at.y, at.w, at.h});
+  if (v.w <= 0 || v.h <= 0) return true;
+  if (v.x + v.w > target->w || v.y + v.h > target->h) return false;
+  SdlTexture::GreyCopy& g = tex.greyCopy;
+  if (g.w != at.w || g.h != at.h || g.smooth != smooth || !SDL_RectEquals(&g.source, &source)) {
+    g.pixels.clear();
+    g.pixels.shrink_to_fit();
+    stretchGrey(tex.grey, tex.width, tex.height, source, smooth, at.w, at.h, g.pixels);
+    g.source = source;
+    g.w = at.w;
+    g.h = at.h;
+    g.smooth = smooth;
+  }
+  Uint32 lut[256];
+  for (int i = 0; i < 256; ++i)
+    lut[i] = SDL_MapRGB(target->format, static_cast<Uint8>(i * tint.r / 255), static_cast<Uint8>(i * tint.g / 255),
+                        static_cast<Uint8>(i * tint.b / 255));
+  SDL_RenderFlush(_renderer);  // what was drawn before lands first
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+  for (int y = v.y; y < v.y + v.h; ++y) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch);
+    const std::uint8_t* in = g.pixels.data() + static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(at.w) +
+                             static_cast<std::size_t>(v.x - at.x);
+    for (int x = 0; x < v.w; ++x) out[v.x + x] = lut[in[x]];
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;
 }
 

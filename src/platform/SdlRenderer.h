@@ -56,6 +56,7 @@ class SdlRenderer : public engine::Renderer {
   bool cropToTarget(SDL_Rect& from, SDL_FRect& dst, int flip) const;
   bool drawCopied(SdlTexture& texture, const engine::DrawQuad& q, const SDL_FRect& dst, int flip, SDL_Color c,
                   int blend);
+  bool drawGrey(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at, bool smooth);
   SDL_Texture* drawnCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at,
                          bool smooth, bool atRest);
   void dropOldestCopy(SdlTexture& texture);
