@@ -77,28 +77,27 @@ ViewList ResizeRelayout::rebuiltScreen() {
   return views;
 }
 
-std::unique_ptr<BasePopupView> ResizeRelayout::rebuiltPopup() {
-  BasePopupView* before = _navigation.currentPopup();
+namespace {
+// The popup or menu built again by its builder, with its state; none when it has none.
+template <class View, class Build>
+std::unique_ptr<View> rebuiltOverlay(View* before, Build build) {
   if (!before) return nullptr;
   if (before->builderKey() < 0) {
-    trace("layout: the popup " + before->className() + " has no builder and keeps its layout");
+    trace("layout: " + before->className() + " has no builder and keeps its layout");
     return nullptr;
   }
-  std::unique_ptr<BasePopupView> popup = _popups.createPopupView(before->builderKey());
-  if (popup) popup->keepStateOf(*before);
-  return popup;
+  std::unique_ptr<View> view = build(before->builderKey());
+  if (view) view->keepStateOf(*before);
+  return view;
+}
+}  // namespace
+
+std::unique_ptr<BasePopupView> ResizeRelayout::rebuiltPopup() {
+  return rebuiltOverlay(_navigation.currentPopup(), [this](int key) { return _popups.createPopupView(key); });
 }
 
 std::unique_ptr<BaseMenuView> ResizeRelayout::rebuiltMenu() {
-  BaseMenuView* before = _navigation.currentMenu();
-  if (!before) return nullptr;
-  if (before->builderKey() < 0) {
-    trace("layout: the menu " + before->className() + " has no builder and keeps its layout");
-    return nullptr;
-  }
-  std::unique_ptr<BaseMenuView> menu = _menus.createMenuView(before->builderKey());
-  if (menu) menu->keepStateOf(*before);
-  return menu;
+  return rebuiltOverlay(_navigation.currentMenu(), [this](int key) { return _menus.createMenuView(key); });
 }
 
 }  // namespace spider::shell
