@@ -26,6 +26,7 @@
 #include "services/GuardedSessionService.h"
 #include "services/ServicesWiring.h"
 #include "shell/Navigator.h"
+#include "shell/ResizeRelayout.h"
 #include "shell/ScreenNavigationController.h"
 #include "shell/SoundPlayer.h"
 #include "table/TableWiring.h"
@@ -104,6 +105,9 @@ void Wiring::navigationConfig() {
   nav.keepAwake = [](bool awake) { trace(std::string("keep-awake: ") + (awake ? "on" : "off")); };
   c.hold(std::make_unique<ScreenNavigationController>(std::move(nav)), "ScreenNavigationController");
   c.hold(std::make_unique<shell::Navigator>(_s.engine.bus(), _popups, _menus), "Navigator");
+  c.hold(std::make_unique<shell::ResizeRelayout>(_s.engine, _s.views, c.get<ScreenNavigationController>(), _screens,
+                                                 _popups, _menus),
+         "ResizeRelayout");
   // Crosspromotion, MoreGamesController and InviteFriendsController take their places
   // with their subsystems; RateBoxController starts on SmartAdController's "complete".
   routeEvents();

@@ -37,6 +37,19 @@ std::string env(const char* name) {
   return v ? v : "";
 }
 
+// A stage side of the resize command: digits only, 1 to the headless backend's limit.
+bool parseSide(const std::string& text, int& out) {
+  if (text.empty() || text.size() > 5) return false;
+  int value = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return false;
+    value = value * 10 + (ch - '0');
+  }
+  if (value < 1 || value > platform::HeadlessBackend::MAX_SIDE) return false;
+  out = value;
+  return true;
+}
+
 std::string executablePath(const char* argv0) {
   char buf[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -277,6 +290,19 @@ int main(int argc, char** argv) {
   };
 
   if (automation) {
+    automation->add("resize", "resize W H", [headless, window](engine::CommandContext& c) -> std::string {
+      int w = 0, h = 0;
+      if (c.args.size() != 2 || !parseSide(c.args[0], w) || !parseSide(c.args[1], h))
+        return "resize takes a width and a height in stage units, 1 to " +
+               std::to_string(platform::HeadlessBackend::MAX_SIDE);
+      if (headless) {
+        headless->resize(w, h);
+        headless->pollEvents(c.engine);  // at once: the next command sees the new stage
+        return "";
+      }
+      if (window && window->setWindowSize(w, h)) return "";
+      return "the window cannot be resized now (full screen)";
+    });
     automation->add("memory", "memory", [](engine::CommandContext& c) {
       c.out << app::formatMemoryReport(app::readMemoryReport(), c.engine.graphics().liveTextureBytes(),
                                        c.engine.graphics().liveTextures())

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
@@ -19,11 +22,21 @@ struct HeadlessBackend::Impl {
   std::unique_ptr<SdlRenderer> renderer;
   SdlFonts fonts;
   SdlAudio audio{true};
+  // The renderers of earlier sizes: a texture that could not be restored still belongs
+  // to one of them and must not outlive it.
+  std::vector<std::pair<SDL_Renderer*, SDL_Surface*>> retired;
 
+  static std::pair<SDL_Renderer*, SDL_Surface*> make(int pw, int ph) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+    return {surface ? SDL_CreateSoftwareRenderer(surface) : nullptr, surface};
+  }
   ~Impl() {
     renderer.reset();
-    if (sdl) SDL_DestroyRenderer(sdl);
-    if (surface) SDL_FreeSurface(surface);
+    retired.emplace_back(sdl, surface);
+    for (auto& [r, s] : retired) {
+      if (r) SDL_DestroyRenderer(r);
+      if (s) SDL_FreeSurface(s);
+    }
   }
 };
 
@@ -32,8 +45,7 @@ HeadlessBackend::HeadlessBackend(int width, int height, double contentScale)
       _scale(contentScale > 0 ? contentScale : 1) {
   const int pw = static_cast<int>(std::lround(_width * _scale));
   const int ph = static_cast<int>(std::lround(_height * _scale));
-  _impl->surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
-  _impl->sdl = _impl->surface ? SDL_CreateSoftwareRenderer(_impl->surface) : nullptr;
+  std::tie(_impl->sdl, _impl->surface) = Impl::make(pw, ph);
   _impl->renderer = std::make_unique<SdlRenderer>(_impl->sdl, _impl->surface);
 }
 
@@ -43,7 +55,31 @@ engine::Renderer& HeadlessBackend::renderer() { return *_impl->renderer; }
 engine::FontSystem& HeadlessBackend::fonts() { return _impl->fonts; }
 engine::AudioDevice& HeadlessBackend::audio() { return _impl->audio; }
 
+bool HeadlessBackend::resize(int width, int height) {
+  if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) return false;
+  _pendingWidth = width;
+  _pendingHeight = height;
+  return true;
+}
+
 void HeadlessBackend::pollEvents(engine::InputSink& sink) {
+  if (_pendingWidth > 0) {
+    const int w = _pendingWidth, h = _pendingHeight;
+    _pendingWidth = _pendingHeight = 0;
+    auto [sdl, surface] = Impl::make(static_cast<int>(std::lround(w * _scale)), static_cast<int>(std::lround(h * _scale)));
+    if (sdl) {
+      _impl->retired.emplace_back(_impl->sdl, _impl->surface);
+      _impl->sdl = sdl;
+      _impl->surface = surface;
+      _impl->renderer->retarget(sdl, surface);
+      _width = w;
+      _height = h;
+      sink.onTexturesLost();
+      sink.onResize(w, h, _scale);
+    } else if (surface) {
+      SDL_FreeSurface(surface);
+    }
+  }
   if (_lost) {
     _lost = false;
     sink.onTexturesLost();

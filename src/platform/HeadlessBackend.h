@@ -33,6 +33,11 @@ class HeadlessBackend : public engine::Backend {
   void advance(double seconds) { _now += seconds; }
   // Pretends the renderer lost its textures: the next poll reports it.
   void simulateContextLoss() { _lost = true; }
+  // A new stage size (a window resized): drawn into a new surface of that size from the
+  // next poll, which restores the textures onto it and reports the resize. False for a
+  // size below 1 or above MAX_SIDE units.
+  static constexpr int MAX_SIDE = 8192;
+  bool resize(int width, int height);
 
  private:
   struct Impl;
@@ -41,6 +46,7 @@ class HeadlessBackend : public engine::Backend {
   double _scale;
   double _now = 0;
   bool _lost = false;
+  int _pendingWidth = 0, _pendingHeight = 0;
 };
 
 }  // namespace spider::platform

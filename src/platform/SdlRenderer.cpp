@@ -241,6 +241,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen) : _rend
 
 SdlRenderer::~SdlRenderer() = default;
 
+void SdlRenderer::retarget(SDL_Renderer* renderer, SDL_Surface* offscreen) {
+  _renderer = renderer;
+  _offscreen = offscreen;
+  _clipped = false;
+  _fills.clear();
+  _kept = {};
+}
+
 std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::Bitmap& pixels) {
   if (pixels.isEmpty()) return nullptr;
   const bool opaque = _software && isOpaque(pixels);

@@ -36,6 +36,9 @@ class SdlRenderer : public engine::Renderer {
   bool readFrame(engine::Bitmap& out) override;
 
   SDL_Renderer* sdl() const { return _renderer; }
+  // Draws from now on with another renderer into another offscreen surface (a headless
+  // stage resized). The textures must be restored onto it (Engine::onTexturesLost).
+  void retarget(SDL_Renderer* renderer, SDL_Surface* offscreen);
 
  private:
   struct PixelRect {

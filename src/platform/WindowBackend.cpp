@@ -142,6 +142,12 @@ bool WindowBackend::setFullScreen(bool on) {
   return true;
 }
 
+bool WindowBackend::setWindowSize(int width, int height) {
+  if (isFullScreen() || width < 1 || height < 1) return false;
+  SDL_SetWindowSize(_impl->window, width, height);
+  return true;
+}
+
 WindowPlacement WindowBackend::placement() const {
   _impl->rememberWindowed();
   WindowPlacement p;

@@ -45,6 +45,9 @@ class WindowBackend : public engine::Backend {
   // The window covering the whole screen (F11 toggles it).
   bool isFullScreen() const;
   bool setFullScreen(bool on);
+  // Asks for a window of that size (the automation's resize); false in full screen. The
+  // resize arrives as the window's own event; the minimum size holds.
+  bool setWindowSize(int width, int height);
   // The window as it is now, its size and place being the last ones it had out of full
   // screen (to open it again the same way).
   WindowPlacement placement() const;

@@ -75,16 +75,28 @@ PopupDealNumberView::PopupDealNumberView(shell::ViewContext& context, const Deal
   box->setPosition((W - pw) / 2, (H - ph) / 2);
 }
 
+void PopupDealNumberView::keepStateOf(const shell::BaseView& before) {
+  // The line under the number says what was wrong with the last key, if anything.
+  if (const auto* old = dynamic_cast<const PopupDealNumberView*>(&before)) {
+    showMessage(old->_message->text(), old->_problemShown);
+  }
+}
+
 void PopupDealNumberView::showNumber(const std::string& digits) { _number->setText(digits); }
 
 void PopupDealNumberView::showMessage(const std::string& text, bool problem) {
+  _problemShown = problem;
   _message->setColor(problem ? PROBLEM_COLOR : engine::WHITE);
   _message->setText(text);
 }
 
 void PopupDealNumberMediator::onViewAdded(PopupDealNumberView& view) {
   trace("deal number popup mediator: view added");
-  _entry.clear();
+  // Laid out again for a new window size, the popup keeps the number typed so far.
+  if (_c.views.isRelayingOut())
+    view.showNumber(_entry.text());
+  else
+    _entry.clear();
   for (int digit = 0; digit <= 9; ++digit)
     mapButton(view.key(digit), [this, digit] { press(static_cast<char>('0' + digit)); }, &view);
   mapButton(view.btnErase(), [this] { erase(); }, &view);

@@ -39,6 +39,7 @@ class PopupDealNumberView : public shell::BasePopupView {
   engine::TextField* numberText() const { return _number; }
   engine::TextField* messageText() const { return _message; }
 
+  void keepStateOf(const shell::BaseView& before) override;
   void showNumber(const std::string& digits);
   // The hint, or (problem) what was wrong, in a colour that stands out.
   void showMessage(const std::string& text, bool problem);
@@ -50,6 +51,7 @@ class PopupDealNumberView : public shell::BasePopupView {
   engine::Button* _btnCancel = nullptr;
   engine::TextField* _number = nullptr;
   engine::TextField* _message = nullptr;
+  bool _problemShown = false;
 };
 
 // Play takes the number for the next new game ("game_deal_number_chosen" tells the

@@ -19,11 +19,16 @@ void EndGameMediator::cancelAd() {
 void EndGameMediator::onViewAdded(EndGameView& view) {
   trace("end game view mediator: view added");
   _actions.setAdVisibility(false);
-  cancelAd();
-  _adTimer = _c.engine.juggler().delayedCall(AD_DELAY, [this] {
-    _adTimer = 0;
-    _actions.showFullscreenBanner(ScreenActions::MATCH_END);
-  });
+  // Laid out again for a new window size, the screen keeps its pending ad and plays no
+  // second win sound.
+  const bool arrival = !_c.views.isRelayingOut();
+  if (arrival) {
+    cancelAd();
+    _adTimer = _c.engine.juggler().delayedCall(AD_DELAY, [this] {
+      _adTimer = 0;
+      _actions.showFullscreenBanner(ScreenActions::MATCH_END);
+    });
+  }
   mapButton(view.btnHome(), [this] { _actions.toMainMenu(); }, &view);
   mapButton(view.btnShare(), [this] { share(); }, &view);
   mapButton(view.btnNewGame(), [this] { playAgain(); }, &view);
@@ -31,7 +36,7 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
     _c.sound.playClick();
     _actions.toMainMenu();
   });
-  if (_c.sound.isSoundEnabled()) _c.engine.audio().play(WIN_SOUND);
+  if (arrival && _c.sound.isSoundEnabled()) _c.engine.audio().play(WIN_SOUND);
   const game::GameState& state = _c.gameState;
   view.setResult(state.score(), state.time(), state.moves(),
                  _c.getString(locale::countedKey("moves", _c.views.language(), state.moves())));
@@ -45,7 +50,7 @@ void EndGameMediator::onViewAdded(EndGameView& view) {
 
 void EndGameMediator::onViewRemoved(EndGameView&) {
   // The ad belongs to this screen: leaving within the second drops it.
-  cancelAd();
+  if (!_c.views.isRelayingOut()) cancelAd();
 }
 
 void EndGameMediator::playAgain() {

@@ -27,12 +27,13 @@ void MainMenuMediator::onViewAdded(MainMenuView& view) {
   _actions.placeBanner();
   if (_c.invite) _c.invite->init(inviteTexts());
   view.setShouldShowAdBanner(true);
-  // The one moment a campaign may show: it interrupts no game.
-  if (_c.promotion) _c.promotion->mainMenuShown();
+  // The one moment a campaign may show: it interrupts no game. The same menu laid out
+  // again for a new window size is no new arrival.
+  if (_c.promotion && !_c.views.isRelayingOut()) _c.promotion->mainMenuShown();
 }
 
 void MainMenuMediator::onViewRemoved(MainMenuView&) {
-  if (_c.promotion) _c.promotion->mainMenuLeft();
+  if (_c.promotion && !_c.views.isRelayingOut()) _c.promotion->mainMenuLeft();
 }
 
 void MainMenuMediator::play() {

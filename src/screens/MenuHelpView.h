@@ -32,6 +32,9 @@ class MenuHelpView : public shell::BaseMenuView {
   bool keysShown() const { return _keys && _keys->visible(); }
   // The keys instead of the rules, or back.
   void showKeys(bool keys);
+  void keepStateOf(const shell::BaseView& before) override {
+    if (const auto* old = dynamic_cast<const MenuHelpView*>(&before); old && _keys) showKeys(old->keysShown());
+  }
 
  private:
   engine::TextField* _rules;

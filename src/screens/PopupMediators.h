@@ -16,7 +16,8 @@ class PopupMediator : public ScreenMediator<View> {
 
  protected:
   void warn() {
-    if (this->_c.sound.isSoundEnabled()) this->_c.engine.audio().play(WARNING_SOUND);
+    // A popup built again for a new window size is not opened again.
+    if (this->_c.sound.isSoundEnabled() && !this->_c.views.isRelayingOut()) this->_c.engine.audio().play(WARNING_SOUND);
   }
   // Enter on a keyboard presses the button (the answer a question's Enter stands for).
   void enterPresses(View& view, engine::Button* button) {

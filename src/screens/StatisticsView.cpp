@@ -89,4 +89,9 @@ void StatisticsView::setRow(int index, const Row& row) {
   _values[index][2]->setText(row.victories);
 }
 
+void StatisticsView::keepStateOf(const shell::BaseView& before) {
+  const auto* old = dynamic_cast<const StatisticsView*>(&before);
+  if (old && old->_streaks && _streaks) _streaks->show(old->_streaks->shown());
+}
+
 }  // namespace spider::screens

@@ -47,6 +47,8 @@ class StatisticsView : public shell::BaseView {
   engine::TextField* bestTime(int index) const { return _values[index][1]; }
   engine::TextField* victories(int index) const { return _values[index][2]; }
   StatisticsStreaks* streaks() const { return _streaks.get(); }
+  // The page the player turned to stays.
+  void keepStateOf(const shell::BaseView& before) override;
 
  private:
   void buildPanel(int index, const Labels& labels);

@@ -28,6 +28,14 @@ class BaseView : public engine::Sprite {
   bool shouldShowAdBanner() const { return _shouldShowAdBanner; }
   void setShouldShowAdBanner(bool show) { _shouldShowAdBanner = show; }
 
+  // The number of the builder that made the view (a screen, popup or menu number; -1
+  // for none): what a resize builds it again with.
+  int builderKey() const { return _builderKey; }
+  void setBuilderKey(int key) { _builderKey = key; }
+  // Takes over from the view it replaces after a resize what the player changed on it
+  // and its mediator does not set again from the models (a page turned, say).
+  virtual void keepStateOf(const BaseView& /*before*/) {}
+
   // --- builders (sizes times drawScale unless said otherwise; centring = stage middle) ---
   std::unique_ptr<engine::Image> gameImage(const std::string& name, bool centralize = false);
   std::unique_ptr<engine::Image> localizedGameImage(const std::string& name, bool centralize = false);
@@ -56,6 +64,7 @@ class BaseView : public engine::Sprite {
  private:
   ViewContext& _context;
   bool _shouldShowAdBanner = false;
+  int _builderKey = -1;
 };
 
 }  // namespace spider::shell

@@ -125,6 +125,12 @@ class GameEvent : public BusEvent {
   using BusEvent::BusEvent;
 };
 
+// Sent once a resized stage has settled and the draw scale follows it: the views that lay
+// themselves out (the play screen) do it then.
+struct LayoutEvent {
+  static constexpr const char* LAYOUT_CHANGED = "layout_changed";
+};
+
 class DragEvent : public BusEvent {
  public:
   static constexpr const char* DRAG_MOVEMENT_BEGIN = "drag_movement_begin";

@@ -233,6 +233,46 @@ void ScreenNavigationController::closeMenu() {
   }
 }
 
+void ScreenNavigationController::replaceForLayout(ViewList views, std::unique_ptr<BasePopupView> popup,
+                                                  std::unique_ptr<BaseMenuView> menu) {
+  if (!views.empty()) {
+    // The new views go where the old ones were: under a popup or menu that stays.
+    int at = _currentViews.empty() ? 0 : std::max(0, _s.root.childIndex(_currentViews.front()));
+    for (engine::DisplayObject* old : _currentViews) {
+      _s.engine.juggler().removeTweens(old);
+      dispose(old);
+    }
+    _currentViews.clear();
+    for (auto& view : views) {
+      if (!view) continue;
+      if (view->name().empty()) view->setName(view->className());
+      if (engine::DisplayObject* added = _s.root.addChildAt(std::move(view), at)) {
+        _currentViews.push_back(added);
+        ++at;
+      }
+    }
+  }
+  if (menu && _menu) {
+    _s.engine.juggler().removeTweens(_menu->overlay());
+    _s.engine.juggler().removeTweens(_menu->menuContainer());
+    dispose(_menu);
+    if (menu->name().empty()) menu->setName(menu->className());
+    _menu = static_cast<BaseMenuView*>(_s.root.addChild(std::move(menu)));
+    if (_menu) _menu->overlay()->setAlpha(OVERLAY_SHOWN_ALPHA);
+  }
+  if (popup && !_popups.empty()) {
+    const bool animating = _isAnimatingPopup;
+    killAllPopups();
+    _isAnimatingPopup = animating;
+    if (popup->name().empty()) popup->setName(popup->className());
+    auto* added = static_cast<BasePopupView*>(_s.root.addChild(std::move(popup)));
+    if (added) {
+      added->overlay()->setAlpha(OVERLAY_SHOWN_ALPHA);
+      _popups.push_back(added);
+    }
+  }
+}
+
 void ScreenNavigationController::onDeactivate() {
   trace("APP STOP");
   // A restart still pending from a quick activate must not wake a stopped app.

@@ -66,6 +66,11 @@ class ScreenNavigationController {
   bool openMenu(std::unique_ptr<BaseMenuView> view);
   void closeMenu();
 
+  // The shown screen, popup and menu built again for a new stage size, put in place of
+  // the old ones at once: no slides, the ads left as they are, nothing reported as newly
+  // shown. An empty list or a null popup or menu keeps what is shown.
+  void replaceForLayout(ViewList views, std::unique_ptr<BasePopupView> popup, std::unique_ptr<BaseMenuView> menu);
+
   // Application lifecycle.
   void onDeactivate();
   void onActivate();

@@ -12,7 +12,10 @@ ViewList SpiderScreens::build(Screen screen) const {
     trace("screens: no builder for screen " + std::to_string(static_cast<int>(screen)));
     return {};
   }
-  return it->second();
+  ViewList views = it->second();
+  for (auto& view : views)
+    if (auto* base = dynamic_cast<BaseView*>(view.get())) base->setBuilderKey(static_cast<int>(screen));
+  return views;
 }
 
 std::optional<game::GameType> PopupManager::gameTypeOf(std::int32_t popupType) {
@@ -38,7 +41,9 @@ std::unique_ptr<BasePopupView> PopupManager::createPopupView(std::int32_t type) 
     trace("popups: no popup number " + std::to_string(type));
     return nullptr;
   }
-  return it->second(type);
+  std::unique_ptr<BasePopupView> view = it->second(type);
+  if (view) view->setBuilderKey(type);
+  return view;
 }
 
 std::unique_ptr<BaseMenuView> MenuManager::createMenuView(std::int32_t type) const {
@@ -47,7 +52,9 @@ std::unique_ptr<BaseMenuView> MenuManager::createMenuView(std::int32_t type) con
     trace("menus: no menu number " + std::to_string(type));
     return nullptr;
   }
-  return it->second();
+  std::unique_ptr<BaseMenuView> view = it->second();
+  if (view) view->setBuilderKey(type);
+  return view;
 }
 
 }  // namespace spider::shell

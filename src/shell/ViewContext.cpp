@@ -24,6 +24,13 @@ void ViewContext::viewConstructed() {
   }
 }
 
+void ViewContext::followStage() {
+  _stageWidth = _engine.stage().stageWidth();
+  _stageHeight = _engine.stage().stageHeight();
+  _drawScale = drawScaleFor(_stageWidth, _stageHeight);
+  _scaleFixed = true;
+}
+
 bool ViewContext::hasTexture(const std::string& name) const {
   return _cache.count(name) > 0 || (_assets && _assets->hasTexture(name));
 }

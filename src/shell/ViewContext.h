@@ -30,8 +30,15 @@ class ViewContext {
   void setLanguage(std::string language) { _language = std::move(language); }
 
   // Called by each view's construction: the stage size is refreshed every time, the
-  // draw scale only the first time.
+  // draw scale only the first time (views built in between match the ones shown).
   void viewConstructed();
+  // The stage's size and the draw scale taken again, once a resize has settled and the
+  // shown views are about to be built again for it.
+  void followStage();
+  // True while the shown views are built again for a new stage size: their mediators
+  // then skip what belongs to a screen's arrival only (sounds, ads, campaigns).
+  bool isRelayingOut() const { return _relayingOut; }
+  void setRelayingOut(bool on) { _relayingOut = on; }
   // Stage diagonal over the reference diagonal; 1 until the first view.
   double drawScale() const { return _drawScale; }
   double currentStageWidth() const { return _stageWidth; }
@@ -54,6 +61,7 @@ class ViewContext {
   std::string _language;
   const DeviceInfo* _device = nullptr;
   bool _scaleFixed = false;
+  bool _relayingOut = false;
   double _drawScale = 1;
   double _stageWidth = REFERENCE_WIDTH;
   double _stageHeight = REFERENCE_HEIGHT;

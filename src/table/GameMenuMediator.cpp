@@ -54,9 +54,18 @@ void GameMenuMediator::onViewAdded(GameMenuView& view) {
   mapButton(view.btnHelp(), [this] { _s.navigator.openMenu(shell::MenuManager::HELP); }, &view);
   mapButton(view.btnPreferences(), [this] { _s.navigator.openMenu(shell::MenuManager::PREFERENCES); }, &view);
   mapListener(&_s.engine.stage(), engine::events::KEY_DOWN, [this](engine::Event& e) { onKey(e); }, &view);
-  mapListener(&_s.engine.stage(), engine::events::RESIZE, [this](engine::Event&) {
-    if (_view) _view->relayout();
-  }, &view);
+  mapListener(&_s.engine.stage(), engine::events::RESIZE, [this](engine::Event&) { relayout(); }, &view);
+  mapListener(&_s.engine.bus(), shell::LayoutEvent::LAYOUT_CHANGED, [this](engine::Event&) { relayout(); }, &view);
+}
+
+void GameMenuMediator::relayout() {
+  if (!_view || !_view->relayout()) return;
+  // Built again at a new scale: the new buttons answer, and an open bar shows as before.
+  GameMenuView& view = *_view;
+  onViewAdded(view);
+  if (!view.isOpened()) return;
+  view.btnUndo()->setAlpha(_s.gameState.getLastUndoData() ? UNDO_ENABLED_ALPHA : UNDO_DISABLED_ALPHA);
+  showDealStrip();
 }
 
 void GameMenuMediator::onViewRemoved(GameMenuView& view) {

@@ -58,6 +58,7 @@ class GameMenuMediator : public shell::BaseMediator {
   void onNewGame();
 
  private:
+  void relayout();
   void onMenuButton();
   void closeBar();
   void onUndo();

@@ -14,6 +14,11 @@ namespace spider::table {
 GameMenuView::GameMenuView(shell::ViewContext& context, std::function<std::string(const std::string&)> text)
     : shell::BaseView(context), _text(std::move(text)) {
   setName("GameMenuView");
+  build();
+}
+
+void GameMenuView::build() {
+  _builtScale = drawScale();
   const double W = stageWidth();
   const double H = stageHeight();
 
@@ -64,12 +69,26 @@ GameMenuView::GameMenuView(shell::ViewContext& context, std::function<std::strin
   (void)H;
 }
 
-void GameMenuView::relayout() {
+bool GameMenuView::relayout() {
   context().viewConstructed();
+  if (drawScale() != _builtScale) {
+    // A new draw scale: built again at it, open or closed as before.
+    context().engine().juggler().removeTweens(_bar);
+    removeChildren();
+    _dealStrip = nullptr;
+    build();
+    if (_isOpened) {
+      setButtonsTouchable(true);
+      _bar->setY(_openY);
+      _clickableBkg->setTouchable(true);
+    }
+    return true;
+  }
   const double W = stageWidth();
   _clickableBkg->setSize(W, stageHeight());
   _btnOpenMenu->setX(OPEN_BUTTON_RIGHT * W - _btnOpenMenu->width());
   _bar->setX((W - _barBackground->width()) * 0.5);
+  return false;
 }
 
 GameMenuView::~GameMenuView() { context().engine().juggler().removeTweens(_bar); }

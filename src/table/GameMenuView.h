@@ -42,8 +42,9 @@ class GameMenuView : public shell::BaseView {
   GameMenuView(shell::ViewContext& context, std::function<std::string(const std::string&)> text = nullptr);
   ~GameMenuView() override;
 
-  // Places the menu button, the bar and the tap catcher for the stage's current size.
-  void relayout();
+  // Places the menu button, the bar and the tap catcher for the stage's current size;
+  // after the draw scale changed, builds them again (true: the buttons are new ones).
+  bool relayout();
 
   void open();
   void close();
@@ -64,6 +65,7 @@ class GameMenuView : public shell::BaseView {
   double closedY() const { return _closedY; }
 
  private:
+  void build();
   engine::Button* addBarButton(const std::string& name, const std::string& image, const std::string& key,
                                const std::string& english);
   void slideTo(double y);
@@ -86,6 +88,7 @@ class GameMenuView : public shell::BaseView {
   double _openY = 0;
   double _closedY = 0;
   bool _isOpened = false;
+  double _builtScale = 0;
 };
 
 }  // namespace spider::table

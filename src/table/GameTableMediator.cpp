@@ -91,6 +91,8 @@ void GameTableMediator::onViewAdded(GameTableView& view) {
   mapListener(&view, engine::events::TOUCH, [this](engine::Event& e) { onTouch(e); }, &view);
   mapListener(&_s.engine.stage(), engine::events::KEY_DOWN, [this](engine::Event& e) { onKey(e); }, &view);
   mapListener(&_s.engine.stage(), engine::events::RESIZE, [this](engine::Event&) { onResize(); }, &view);
+  // Once the resize settles the draw scale follows the stage: the cards take its size.
+  mapListener(&_s.engine.bus(), shell::LayoutEvent::LAYOUT_CHANGED, [this](engine::Event&) { onResize(); }, &view);
 
   _phase = Phase::Idle;
   startClock();

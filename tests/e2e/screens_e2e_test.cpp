@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Bitmap.h"
@@ -21,6 +22,28 @@ namespace spider::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The felt's fine grain may come out a few levels apart where a part was drawn again.
+constexpr int RESIZE_TOLERANCE = 8;
+// The share of a table's pixels that the card faces cover.
+constexpr double CARD_RESAMPLED_SHARE = 0.15;
+
+// The blocks the `tree` command printed, one string each.
+std::vector<std::string> trees(const std::string& out) {
+  std::vector<std::string> blocks;
+  std::istringstream lines(out);
+  bool inside = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("- Stage ", 0) == 0) {
+      blocks.emplace_back();
+      inside = true;
+    } else if (inside && line.rfind("  ", 0) != 0) {
+      inside = false;
+    }
+    if (inside) blocks.back() += line + "\n";
+  }
+  return blocks;
+}
 
 struct ScriptRun {
   Outcome outcome;
@@ -39,9 +62,10 @@ class ScreensE2E : public ::testing::Test {
     ASSERT_EQ(::chdir(shots.c_str()), 0);
   }
 
+  // `script`: a file of tests/e2e, or an absolute path (a script the test wrote).
   ScriptRun run(const std::string& script, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{SPIDER_E2E_PROGRAM, "--headless", "--script",
-                                  std::string(SPIDER_E2E_SCRIPTS) + "/" + script, "--data-dir", data.string(),
+    const std::string path = script.rfind('/', 0) == 0 ? script : std::string(SPIDER_E2E_SCRIPTS) + "/" + script;
+    std::vector<std::string> args{SPIDER_E2E_PROGRAM, "--headless", "--script", path, "--data-dir", data.string(),
                                   "--seed",           "11"};
     args.insert(args.end(), extra.begin(), extra.end());
     ScriptRun r;
@@ -190,6 +214,72 @@ TEST_P(ScreensLanguages, MainMenuAndStatistics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Six, ScreensLanguages, ::testing::Values("pt", "en", "de", "fr", "es", "it"));
+
+// A window resized on a screen shows that screen as a run started at the new size does:
+// every screen, popup and menu is laid out again, the page turned, the typed number and
+// the open bar kept. Run A starts at 1280x800 and goes to 900x560 for each picture (and
+// back after it); run B starts at 900x560 and waits as long instead of resizing.
+TEST_F(ScreensE2E, AResizedWindowShowsWhatARunStartedAtThatSizeShows) {
+  const std::vector<std::string> steps{
+      "wait 3",          "@ main",           "tapon btnStats",   "wait 1",         "tapon btnStatsPage",
+      "wait 0.5",        "@ statistics",     "key back",         "wait 1",         "tapon btnPlay",
+      "wait 1",          "@ newgame",        "tapon btnDealNumber", "wait 1",      "tapon btnKey4",
+      "tapon btnKey2",   "@ dealnumber",     "tapon btnCancel",  "wait 1",         "tapon btnEasy",
+      "wait 5",          "@ table",          "tapon btnOpenMenu", "wait 1",        "@ bar",
+      "tapon btnHome",   "wait 1",           "@ quit",           "tapon btnNo",    "wait 1",
+      "tapon btnHelp",   "wait 1",           "@ help",           "key back",       "wait 1",
+      "screen"};
+  auto script = [&](const std::string& file, bool resize) {
+    std::ofstream out(shots / file);
+    for (const std::string& step : steps) {
+      if (step.rfind("@ ", 0) != 0) {
+        out << step << "\n";
+        continue;
+      }
+      const std::string name = step.substr(2) + (resize ? "_resized.png" : "_started.png");
+      out << (resize ? "resize 900 560\n" : "") << "wait 0.5\nshot " << name << "\ntree\n"
+          << (resize ? "resize 1280 800\n" : "") << "wait 0.5\n";
+    }
+    return (shots / file).string();
+  };
+  ScriptRun a = run(script("resized.script", true), {"--size", "1280x800"});
+  fs::remove_all(data);
+  ScriptRun b = run(script("started.script", false), {"--size", "900x560"});
+  EXPECT_EQ(a.screens, (std::vector<std::string>{at("GameTableView")}));
+  EXPECT_EQ(b.screens, a.screens);
+  // Every object at the same place and size as in the run started at that size.
+  const std::vector<std::string> treesA = trees(a.outcome.out), treesB = trees(b.outcome.out);
+  const std::vector<std::string> names{"main", "statistics", "newgame", "dealnumber", "table", "bar", "quit", "help"};
+  ASSERT_EQ(treesA.size(), names.size());
+  ASSERT_EQ(treesB.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    SCOPED_TRACE(name);
+    EXPECT_EQ(treesA[i], treesB[i]);
+    engine::Bitmap resized = shot(name + "_resized.png");
+    engine::Bitmap started = shot(name + "_started.png");
+    ASSERT_EQ(resized.width, 900);
+    ASSERT_EQ(resized.height, 560);
+    ASSERT_EQ(started.width, resized.width);
+    ASSERT_EQ(started.height, resized.height);
+    int worst = 0;
+    std::size_t off = 0;
+    for (std::size_t p = 0; p < resized.rgba.size(); p += 4) {
+      int d = 0;
+      for (std::size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(int(resized.rgba[p + c]) - int(started.rgba[p + c])));
+      worst = std::max(worst, d);
+      if (d > RESIZE_TOLERANCE) ++off;
+    }
+    const bool overTable = i >= 4;
+    if (!overTable) {
+      EXPECT_LE(worst, RESIZE_TOLERANCE) << off << " pixels differ more";
+    } else {
+      // The card art stays at the scale of the size the run started at, so the cards
+      // come out resampled a little differently; the rest matches.
+      EXPECT_LT(double(off) / (900 * 560), CARD_RESAMPLED_SHARE) << off << " pixels differ more";
+    }
+  }
+}
 
 }  // namespace
 }  // namespace spider::e2e
