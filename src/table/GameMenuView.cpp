@@ -2,6 +2,8 @@
 // The in-game menu's view: the menu button, the sliding bar and its five captions.
 #include "table/GameMenuView.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Quad.h"
@@ -39,6 +41,7 @@ void GameMenuView::build() {
   _btnHome = addBarButton("btnHome", "game_menu_btn_home", "game_menu_home", "HOME");
   _btnHelp = addBarButton("btnHelp", "game_menu_btn_help", "game_menu_help", "HELP");
   _btnPreferences = addBarButton("btnPreferences", "game_menu_btn_config", "game_menu_preferences", "OPTIONS");
+  fitCaptions();
 
   // Side margin, then each button 0.99 of the previous one's width further (they overlap
   // by 1 %), the last one a full width further.
@@ -105,7 +108,7 @@ engine::Button* GameMenuView::addBarButton(const std::string& name, const std::s
   format.size = CAPTION_SIZE;
   format.color = 0xFFFFFF;
   format.hAlign = engine::HAlign::Center;
-  format.vAlign = engine::VAlign::Top;
+  format.vAlign = engine::VAlign::Center;
   engine::Engine& e = context().engine();
   // The caption area in the button's own (unscaled) units.
   const double w = button->width() / drawScale();
@@ -119,6 +122,31 @@ engine::Button* GameMenuView::addBarButton(const std::string& name, const std::s
     label->setTouchable(false);
   }
   return _bar->add(std::move(button));
+}
+
+void GameMenuView::fitCaptions() {
+  std::vector<engine::TextField*> labels;
+  for (engine::Button* b : barButtons())
+    if (engine::TextField* label = b->textField()) labels.push_back(label);
+  double common = CAPTION_SIZE;
+  for (engine::TextField* label : labels) {
+    const std::string oneLine = label->text();
+    double best = label->usedFontSize();
+    std::string bestText = oneLine;
+    // Each space in turn becomes the line break; the biggest fit wins, one line on a tie.
+    for (std::size_t at = oneLine.find(' '); at != std::string::npos; at = oneLine.find(' ', at + 1)) {
+      std::string twoLines = oneLine;
+      twoLines[at] = '\n';
+      label->setText(twoLines);
+      if (label->usedFontSize() > best) {
+        best = label->usedFontSize();
+        bestText = twoLines;
+      }
+    }
+    label->setText(bestText);
+    common = std::min(common, best);
+  }
+  for (engine::TextField* label : labels) label->setFontSize(common);
 }
 
 std::vector<engine::Button*> GameMenuView::barButtons() const {

@@ -27,14 +27,15 @@ class GameMenuView : public shell::BaseView {
   static constexpr double OPEN_BUTTON_DOWN_SCALE = 0.95;
   static constexpr double BAR_BUTTON_DOWN_SCALE = 0.98;
   static constexpr double CLOSED_Y = -1.1;  // bar heights
-  static constexpr double OPEN_Y = 0.6;     // bar heights
+  static constexpr double OPEN_Y = 0.54;    // bar heights
   static constexpr double BUTTON_OVERLAP = 0.99;
   static constexpr double BUTTON_TOP = 0.01;  // of the bar background's height
-  static constexpr double CAPTION_TOP = 0.68;
+  // The art's icons sit above this share of the button's height.
+  static constexpr double CAPTION_TOP = 0.55;
   // Inside the button's drawn tile, so that a long caption shrinks instead of running into
-  // its neighbour's.
-  static constexpr double CAPTION_WIDTH = 0.85;
-  static constexpr double CAPTION_HEIGHT = 0.32;
+  // its neighbour's; tall enough for two lines.
+  static constexpr double CAPTION_WIDTH = 0.88;
+  static constexpr double CAPTION_HEIGHT = 0.36;
   static constexpr double CAPTION_SIZE = 18;
   static constexpr double UNDO_DIMMED = 0.4;
 
@@ -68,6 +69,9 @@ class GameMenuView : public shell::BaseView {
   void build();
   engine::Button* addBarButton(const std::string& name, const std::string& image, const std::string& key,
                                const std::string& english);
+  // Gives each caption of more than one word two lines where that draws it bigger, then
+  // draws all of them at the size of the smallest, so the bar reads as one row.
+  void fitCaptions();
   void slideTo(double y);
   void setButtonsTouchable(bool on);
   // Left to right.

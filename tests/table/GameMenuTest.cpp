@@ -3,6 +3,8 @@
 // back key's order of answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayScreenTestSupport.h"
 #include "engine/Button.h"
 #include "engine/Quad.h"
@@ -240,7 +242,9 @@ TEST(GameMenu, EveryCaptionFitsItsButtonInEveryLanguage) {
       for (engine::Button* b : {m.btnNewGame(), m.btnUndo(), m.btnHome(), m.btnHelp(), m.btnPreferences()}) {
         engine::TextField* caption = b->textField();
         ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->text(), p.texts.at(b->name() == "btnNewGame"        ? "game_menu_new_game"
+        std::string shown = caption->text();  // a two-line caption breaks at a space
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_EQ(shown, p.texts.at(b->name() == "btnNewGame"        ? "game_menu_new_game"
                                               : b->name() == "btnUndo"       ? "game_menu_undo"
                                               : b->name() == "btnHome"       ? "game_menu_home"
                                               : b->name() == "btnHelp"       ? "game_menu_help"
@@ -280,6 +284,37 @@ TEST(GameMenu, RowCaptionsKeepTheirSizeInEveryLanguage) {
       }
       row->show(4294967295u, true);
       EXPECT_DOUBLE_EQ(row->dealText()->usedFontSize(), row->dealText()->format().size) << row->dealText()->text();
+    }
+  }
+}
+
+// The bar's captions in every language stay close to their full size (a two-word caption
+// takes two lines when that is bigger than one), and all six are drawn at one size.
+TEST(GameMenu, BarCaptionsStayReadableAndEvenInEveryLanguage) {
+  constexpr double LEAST_SHARE = 0.8;  // of the format's size
+  for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 800}}) {
+    for (const char* language : {"en", "de", "es", "fr", "it", "pt"}) {
+      SCOPED_TRACE(std::string(language) + " at " + std::to_string(width) + "x" + std::to_string(height));
+      PlayScreen p(width, height);
+      p.useLanguage(language);
+      p.gameState.setRandomSeed(9);
+      p.gameState.newGame(game::GameState::TYPE_NORMAL);
+      p.show();
+      const GameMenuView& m = *p.menuView;
+      double firstSize = 0;
+      for (engine::Button* b : {m.btnNewGame(), m.btnUndo(), m.btnHint(), m.btnHome(), m.btnHelp(), m.btnPreferences()}) {
+        engine::TextField* caption = b->textField();
+        ASSERT_NE(caption, nullptr);
+        const double used = caption->usedFontSize();
+        EXPECT_GE(used, LEAST_SHARE * GameMenuView::CAPTION_SIZE) << caption->text();
+        if (firstSize == 0) firstSize = used;
+        EXPECT_DOUBLE_EQ(used, firstSize) << caption->text() << " is drawn at another size than the bar's first";
+        // Wholly inside the caption's box, which lies inside the button.
+        const engine::Rect t = caption->textBounds();
+        EXPECT_GE(t.y, -0.01) << caption->text();
+        EXPECT_LE(t.y + t.height, caption->boxHeight() + 0.01) << caption->text();
+        EXPECT_LE(caption->y() + caption->boxHeight(), b->height() / p.views.drawScale() + 0.01) << caption->text();
+      }
     }
   }
 }

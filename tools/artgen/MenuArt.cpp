@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The in-game menu: its opening button, the bar and the six icon buttons. Captions are
-// drawn by the game over the lower third of each button, so the icons keep to the top.
+// drawn by the game over the lower part of each button (up to two lines), so the icons keep
+// to the top.
 #include "MenuArt.h"
 
 #include <cmath>
@@ -13,9 +14,9 @@ namespace spider::tools {
 
 namespace {
 
-// The icon area: the upper 0.68 of a button.
+// The icon area: the tile above the caption.
 constexpr double ICON_CX = MENU_BUTTON_W / 2.0;
-constexpr double ICON_CY = MENU_BUTTON_H * 0.68 / 2 + 2;
+constexpr double ICON_CY = MENU_BUTTON_H * MENU_CAPTION_TOP / 2 + 2;
 constexpr double ICON_ZOOM = 1.3;
 
 void whiteStroke(cairo_t* cr, double width) {

@@ -10,9 +10,13 @@
 namespace spider::tools {
 
 constexpr int MENU_BUTTON_W = 122;
-constexpr int MENU_BUTTON_H = 92;
+// Tall enough for a caption of two lines under the icon.
+constexpr int MENU_BUTTON_H = 104;
 constexpr int MENU_BAR_W = 762;
-constexpr int MENU_BAR_H = 100;
+constexpr int MENU_BAR_H = 112;
+// Where the game's caption starts, as a share of the button's height (the view's
+// GameMenuView::CAPTION_TOP): the icon is centred in the tile above it.
+constexpr double MENU_CAPTION_TOP = 0.55;
 // The row under the bar: restart this deal, redo and the deal's number.
 constexpr int MENU_STRIP_H = 56;
 constexpr int MENU_SMALL_BUTTON_H = 46;
