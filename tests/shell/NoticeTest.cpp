@@ -69,5 +69,33 @@ TEST(Notice, ALongTextStaysOnTheStage) {
   EXPECT_EQ(shownNotice(f.engine), nullptr);
 }
 
+// Where the band goes among buttons, on a 1000x500 stage, for a 200x40 band: its lowest
+// place is 0.12 of the height up (y 400), and it climbs only as far as the buttons ask.
+TEST(Notice, BandGoesAboveTheButtonsItWouldCover) {
+  struct Case {
+    const char* name;
+    std::vector<engine::Rect> buttons;
+    double y;
+  };
+  const double gap = Notice::BUTTON_GAP * 500;
+  const Case cases[] = {
+      {"no buttons", {}, 400},
+      {"buttons beside it", {{0, 380, 300, 80}, {700, 380, 300, 80}}, 400},
+      {"a button under it", {{350, 420, 300, 60}}, 420 - gap - 40},
+      {"two rows of buttons", {{350, 420, 300, 60}, {300, 340, 400, 70}}, 340 - gap - 40},
+      {"a row with a gap above", {{350, 420, 300, 60}, {300, 100, 400, 70}}, 420 - gap - 40},
+      {"no free place: the lowest", {{0, 0, 1000, 500}}, 400},
+      {"an empty button counts for nothing", {{400, 400, 0, 0}}, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Rect r = Notice::placeBand(200, 40, 1000, 500, c.buttons);
+    EXPECT_DOUBLE_EQ(r.x, 400);
+    EXPECT_DOUBLE_EQ(r.y, c.y);
+    EXPECT_DOUBLE_EQ(r.width, 200);
+    EXPECT_DOUBLE_EQ(r.height, 40);
+  }
+}
+
 }  // namespace
 }  // namespace spider::shell
