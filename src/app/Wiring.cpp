@@ -166,9 +166,11 @@ void Wiring::subsystems() {
   _tableContext->isTablet = device.isTablet();
   _tableContext->dotsPerInch = device.facts().dpi;
   _tableContext->storage = &_s.storage;
+  // One notice for the whole app: a new message replaces the one shown.
+  _notice = std::make_unique<shell::Notice>(_s.engine);
+  _tableContext->notice = _notice.get();
   table::wireTable(*_tableContext);
 
-  _notice = std::make_unique<shell::Notice>(_s.engine);
   _socialContext = std::make_unique<social::SocialContext>(shellContext(), _s.settings, device, _s.storage, _s.http,
                                                            *_notice);
   _socialContext->share = _s.native.share.get();

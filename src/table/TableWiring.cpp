@@ -2,12 +2,13 @@
 // The play screen's controllers, mediators and screen builder, in one list.
 #include "table/TableWiring.h"
 
+#include "base/Trace.h"
+
 #include "table/DragCardController.h"
 #include "table/GameMenuMediator.h"
 #include "table/GameMenuView.h"
 #include "table/GameTableMediator.h"
 #include "table/GameTableView.h"
-#include "shell/Notice.h"
 #include "table/HintController.h"
 #include "table/WinnableDealPool.h"
 #include "table/SoundEffectsController.h"
@@ -59,8 +60,10 @@ void wireTable(TableContext& c) {
   HintServices h(c.engine, c.gameState, c.preferences);
   h.text = [ctx](const std::string& key) { return ctx->getString(key); };
   h.tableCovered = covered;
-  auto& notice = box.hold(std::make_unique<shell::Notice>(c.engine), "HintNotice");
-  h.notice = [&notice](const std::string& text) { notice.show(text); };
+  if (shell::Notice* notice = c.notice)
+    h.notice = [notice](const std::string& text) { notice->show(text); };
+  else
+    h.notice = [](const std::string& text) { trace("hint: no notice to show \"" + text + "\""); };
   box.hold(std::make_unique<HintController>(std::move(h), &box), "HintController");
   if (c.storage)
     box.hold(std::make_unique<WinnableDealPool>(c.engine, *c.storage, c.preferences), "WinnableDealPool");

@@ -11,6 +11,7 @@
 #include "persistence/SaveGameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "persistence/UserPreferences.h"
+#include "shell/Notice.h"
 #include "shell/ShellContext.h"
 
 namespace spider::table {
@@ -41,6 +42,9 @@ struct TableContext : shell::ShellContext {
   double dotsPerInch = 160;
   // Where the pool of winnable deals is kept; no pool when null.
   persistence::LocalStorage* storage = nullptr;
+  // The app's one notice to the player, so that a hint's message replaces any other one;
+  // null: the hint's messages go to the log.
+  shell::Notice* notice = nullptr;
 };
 
 // Call once, after the models exist and before the screens (they take the sound player
