@@ -68,10 +68,6 @@ std::string WindowBackend::rendererName() const {
   return (info.flags & SDL_RENDERER_SOFTWARE) ? "software" : "gpu";
 }
 
-bool WindowBackend::showMessage(const std::string& title, const std::string& text) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
-}
-
 std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, int width, int height, bool muted,
                                                      std::string& error, RendererKind kind) {
   WindowPlacement placement;

@@ -37,9 +37,6 @@ class WindowBackend : public engine::Backend {
                                                std::string& error, RendererKind kind = RendererKind::Auto);
   static std::unique_ptr<WindowBackend> create(const std::string& title, const WindowPlacement& placement, bool muted,
                                                std::string& error, RendererKind kind = RendererKind::Auto);
-  // A message in a window of its own, for a run that ends before the game's window opens;
-  // false when no display can show it.
-  static bool showMessage(const std::string& title, const std::string& text);
   // "gpu" or "software": what is drawing.
   std::string rendererName() const;
   // The window covering the whole screen (F11 toggles it).
