@@ -2,7 +2,8 @@
 // A second copy of the program started with a window on a data directory a first copy
 // holds: the player sees why in a window of its own, in their language, closed with
 // Enter, Escape or a click on OK, and the copy leaves at once, having written nothing.
-// Runs on a virtual X display; pictures of the window land in build/shots/app.
+// Runs on a virtual X display; pictures of the window land in build/shots/app. Without
+// any display the message stays on stderr.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -115,6 +116,29 @@ TEST_F(SecondCopyWindow, ThePlayerSeesWhyAndTheCopyLeavesWithoutWriting) {
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(snapshot(data.path), before) << "the second copy wrote in the data directory";
   }
+  first.write("quit\n");
+  EXPECT_EQ(first.finish(60).exitCode, 0);
+}
+
+// No display at all (SDL would fall back to drawing off screen, seen by nobody): the
+// message stays on stderr, with why no window showed it, and the copy leaves at once.
+TEST(SecondCopyWithoutADisplay, SaysSoOnStderrAndLeaves) {
+  DataDir data("spider_second_copy_e2e");
+  Process first({SPIDER_EXE, "--headless", "--assets", SPIDER_ASSETS, "--size", "960x640", "--mute", "--data-dir",
+                 data.path.string(), "--script", "-"});
+  ASSERT_TRUE(first.started());
+  first.write("wait 1.5\nscreen\n");
+  ASSERT_TRUE(first.waitForOutput("MainMenuView", 60));
+  const auto before = snapshot(data.path);
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  const Outcome o = run({SPIDER_EXE, "--assets", SPIDER_ASSETS, "--mute", "--data-dir", data.path.string()}, "",
+                        PROMPT_EXIT_SECONDS);
+  EXPECT_EQ(o.exitCode, 1) << o.err;
+  EXPECT_NE(o.err.find("spider: another copy of the game is using " + data.path.string() + "\n"), std::string::npos)
+      << o.err;
+  EXPECT_NE(o.err.find("spider: no window could show this message ("), std::string::npos) << o.err;
+  EXPECT_EQ(snapshot(data.path), before);
   first.write("quit\n");
   EXPECT_EQ(first.finish(60).exitCode, 0);
 }
