@@ -32,7 +32,10 @@ GameMenuDealStrip::GameMenuDealStrip(shell::BaseView& view, const std::function<
 
   _btnRestart = addButton(view, "btnRestart", "game_menu_btn_restart", lookUp(text, "game_menu_restart", "RESTART"),
                           newGame.x(), 0);
-  _btnRedo = addButton(view, "btnRedo", "game_menu_btn_redo", lookUp(text, "game_menu_redo", "REDO"), undo.x(), 0);
+  // The two buttons are wider than the bar's, one bar gap apart.
+  const double gap = undo.x() - (newGame.x() + newGame.width());
+  _btnRedo = addButton(view, "btnRedo", "game_menu_btn_redo", lookUp(text, "game_menu_redo", "REDO"),
+                       _btnRestart->x() + _btnRestart->width() + gap, 0);
   for (engine::Button* b : {_btnRestart, _btnRedo}) b->setY(y + (rowH - b->height()) / 2);
 
   _dealTemplate = lookUp(text, "game_menu_deal", "DEAL #NUMBER#");
@@ -44,7 +47,7 @@ GameMenuDealStrip::GameMenuDealStrip(shell::BaseView& view, const std::function<
   format.bold = true;
   format.hAlign = engine::HAlign::Right;
   format.vAlign = engine::VAlign::Center;
-  const double left = undo.x() + undo.width();
+  const double left = _btnRedo->x() + _btnRedo->width();
   const double right = _background->x() + _background->width() * (1 - DEAL_TEXT_MARGIN);
   auto deal = std::make_unique<engine::TextField>(e.text(), e.graphics(), right - left, rowH, "", format);
   deal->setName("dealNumberText");
@@ -73,8 +76,8 @@ engine::Button* GameMenuDealStrip::addButton(shell::BaseView& view, const std::s
   const double w = button->width() / view.drawScale();
   const double h = button->height() / view.drawScale();
   if (engine::TextField* label = button->setText(e.text(), e.graphics(), caption, format)) {
-    label->setSize((1 - CAPTION_LEFT - CAPTION_RIGHT) * w, h);
-    label->setPosition(CAPTION_LEFT * w, 0);
+    label->setSize(w - CAPTION_LEFT - CAPTION_RIGHT, h);
+    label->setPosition(CAPTION_LEFT, 0);
     label->setAutoScale(true);
     label->setWordWrap(false);
     label->setPixelScale(e.contentScale() * view.drawScale());

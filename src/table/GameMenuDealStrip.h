@@ -24,8 +24,8 @@ namespace spider::table {
 class GameMenuDealStrip : public engine::Sprite {
  public:
   static constexpr double GAP = 0.05;             // bar heights between the bar and the row
-  static constexpr double CAPTION_LEFT = 0.34;    // button widths: the caption starts right of the icon
-  static constexpr double CAPTION_RIGHT = 0.04;   // button widths left free at the right
+  static constexpr double CAPTION_LEFT = 42;      // button units: the caption starts right of the icon
+  static constexpr double CAPTION_RIGHT = 6;      // button units left free at the right
   static constexpr double CAPTION_SIZE = 16;
   static constexpr double DEAL_TEXT_SIZE = 18;
   static constexpr double DEAL_TEXT_MARGIN = 0.03;  // of the row's width

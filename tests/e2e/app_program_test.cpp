@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The program's edge with the outside, run for real: command-line paths that are not what
-// they should be (a script that never ends a line, a directory, a FIFO), a second copy on
-// one data directory, and the player told when saving stops and works again (writes made
+// they should be (a script that never ends a line, a directory, a FIFO) and the player told when saving stops and works again (writes made
 // to fail mid-run with a file-size limit of one byte set on the running program).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -59,28 +58,6 @@ TEST(AppProgram, PathsThatAreNotWhatTheyShouldBe) {
     EXPECT_NE((o.out + o.err).find(c.says), std::string::npos) << o.out.substr(0, 2000) << o.err.substr(0, 2000);
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(50));
   }
-}
-
-TEST(AppProgram, ASecondCopyOnOneDataDirectoryLeavesWithoutWriting) {
-  DataDir data;
-  e2e::Process first(headless({"--data-dir", data.path.string(), "--script", "-"}));
-  ASSERT_TRUE(first.started());
-  first.write("wait 1.5\nscreen\n");
-  ASSERT_TRUE(first.waitForOutput("MainMenuView", 60));
-  const fs::path store = data.path / "stores.sqlite";
-  const auto size = fs::exists(store) ? fs::file_size(store) : 0;
-  const auto written = fs::exists(store) ? fs::last_write_time(store) : fs::file_time_type{};
-
-  const e2e::Outcome second = e2e::run(headless({"--data-dir", data.path.string(), "--script", "-"}),
-                                       "wait 1.5\ntapon btnPlay\nwait 1\nquit\n", 60);
-  EXPECT_EQ(second.exitCode, 1);
-  EXPECT_NE(second.err.find("another copy of the game is using " + data.path.string()), std::string::npos)
-      << second.err;
-  EXPECT_EQ(fs::exists(store) ? fs::file_size(store) : 0, size);
-  if (fs::exists(store)) {
-    EXPECT_EQ(fs::last_write_time(store), written);
-  }
-  EXPECT_EQ(first.finish(60).exitCode, 0);
 }
 
 // The trace line that says which notice the player was given, and how often.

@@ -261,5 +261,28 @@ TEST(GameMenu, EveryCaptionFitsItsButtonInEveryLanguage) {
   }
 }
 
+// Every language's restart and redo captions, and the longest deal number, are drawn at
+// their full size, on the smallest stage as on a large one: none is shrunk to fit.
+TEST(GameMenu, RowCaptionsKeepTheirSizeInEveryLanguage) {
+  for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 800}}) {
+    for (const char* language : {"en", "de", "es", "fr", "it", "pt"}) {
+      SCOPED_TRACE(std::string(language) + " at " + std::to_string(width) + "x" + std::to_string(height));
+      PlayScreen p(width, height);
+      p.useLanguage(language);
+      p.gameState.setRandomSeed(9);
+      p.gameState.newGame(game::GameState::TYPE_NORMAL);
+      p.show();
+      GameMenuDealStrip* row = p.menuView->dealStrip();
+      for (engine::Button* b : {row->btnRestart(), row->btnRedo()}) {
+        engine::TextField* caption = b->textField();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_DOUBLE_EQ(caption->usedFontSize(), caption->format().size) << caption->text();
+      }
+      row->show(4294967295u, true);
+      EXPECT_DOUBLE_EQ(row->dealText()->usedFontSize(), row->dealText()->format().size) << row->dealText()->text();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace spider::table

@@ -49,8 +49,8 @@ void drawBar(cairo_t* cr, double h) {
 }
 
 // A button's tile: a faint light glass, inset and rounded by the given amounts.
-void buttonTile(cairo_t* cr, double h, double inset, double radius) {
-    gradientPanel(cr, inset, inset, MENU_BUTTON_W - 2 * inset, h - 2 * inset, radius, {{1, 1, 1}, 0.16},
+void buttonTile(cairo_t* cr, double w, double h, double inset, double radius) {
+    gradientPanel(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius, {{1, 1, 1}, 0.16},
                   {{1, 1, 1}, 0.05}, {{1, 1, 1}, 0.22}, 1);
 }
 
@@ -166,8 +166,8 @@ void iconRestart(cairo_t* cr, double cx, double cy) {
 }
 
 Sprite smallMenuButton(const char* name, void (*icon)(cairo_t*, double, double)) {
-    return {name, MENU_BUTTON_W, MENU_SMALL_BUTTON_H, [icon](cairo_t* cr, double) {
-                buttonTile(cr, MENU_SMALL_BUTTON_H, 3, 8);
+    return {name, MENU_SMALL_BUTTON_W, MENU_SMALL_BUTTON_H, [icon](cairo_t* cr, double) {
+                buttonTile(cr, MENU_SMALL_BUTTON_W, MENU_SMALL_BUTTON_H, 3, 8);
                 icon(cr, MENU_SMALL_ICON_CX, MENU_SMALL_BUTTON_H / 2.0);
             }};
 }
@@ -176,7 +176,7 @@ void iconHint(cairo_t* cr) { drawHintBulb(cr, ICON_CX, ICON_CY); }
 
 Sprite menuButton(const char* name, void (*icon)(cairo_t*)) {
     return {name, MENU_BUTTON_W, MENU_BUTTON_H, [icon](cairo_t* cr, double) {
-                buttonTile(cr, MENU_BUTTON_H, 5, 10);
+                buttonTile(cr, MENU_BUTTON_W, MENU_BUTTON_H, 5, 10);
                 // Icons are drawn for a 30-unit square; shown a little larger about their centre.
                 cairo_save(cr);
                 cairo_translate(cr, ICON_CX, ICON_CY);

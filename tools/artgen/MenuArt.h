@@ -16,6 +16,8 @@ constexpr int MENU_BAR_H = 100;
 // The row under the bar: restart this deal, redo and the deal's number.
 constexpr int MENU_STRIP_H = 56;
 constexpr int MENU_SMALL_BUTTON_H = 46;
+// Wide enough for the longest caption of every language at its full size.
+constexpr int MENU_SMALL_BUTTON_W = 186;
 constexpr int MENU_SMALL_ICON_CX = 22;  // the caption starts right of the icon
 
 std::vector<Sprite> gameMenuSprites();
