@@ -173,7 +173,8 @@ int runWindowScript(engine::Engine& engine, engine::Automation& automation, std:
 void tellInAWindow(const app::AppOptions& o, const std::string& englishMessage) {
   const std::string language = locale::Utils::getDeviceLanguage(
       o.lang.empty() ? std::nullopt : std::optional<std::string>(o.lang), locale::Utils::processEnvironment());
-  const app::SecondCopyText text = app::secondCopyText(o.assetsDir, language, printable(o.dataDir), printable(englishMessage));
+  const app::SecondCopyText text =
+      app::secondCopyText(o.assetsDir, language, printable(o.dataDir), printable(englishMessage));
   platform::Message message;
   message.title = "Spider Tarvenko";
   message.text = text.text;

@@ -188,7 +188,8 @@ MessageOutcome showMessageWindow(const Message& message, std::string& error) {
   bool hover = false, pressed = false;
   for (;;) {
     draw(w.renderer, d, scale, hover, pressed);
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return MessageOutcome::TimedOut;
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, static_cast<int>(std::min<long long>(left.count(), WAKE_MS)))) continue;
