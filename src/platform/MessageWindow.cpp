@@ -9,6 +9,7 @@
 
 #include "engine/TextLayout.h"
 #include "platform/SdlFonts.h"
+#include "platform/WindowBackend.h"
 
 namespace spider::platform {
 namespace {
@@ -127,15 +128,6 @@ void draw(SDL_Renderer* r, const Drawing& d, double scale, bool hover, bool pres
   SDL_RenderPresent(r);
 }
 
-// SDL falls back to drivers that show nothing when there is no display: a window there
-// would wait out its time limit unseen. Taken only when asked for by name.
-bool showsNothing() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if (!driver || (asked && SDL_strcasecmp(asked, driver) == 0)) return false;
-  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
-}
-
 }  // namespace
 
 MessageOutcome showMessage(const Message& message, std::string& error) {
@@ -153,7 +145,7 @@ MessageOutcome showMessageWindow(const Message& message, std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return MessageOutcome::NotShown;
   }
-  if (showsNothing()) {
+  if (WindowBackend::videoShowsNothing()) {
     error = std::string("no display to open a window on (only SDL's ") + SDL_GetCurrentVideoDriver() + " video)";
     return MessageOutcome::NotShown;
   }

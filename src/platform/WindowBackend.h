@@ -32,6 +32,9 @@ class WindowBackend : public engine::Backend {
   static constexpr int MIN_HEIGHT = 480;
 
   ~WindowBackend() override;
+  // With video started: SDL fell back to a driver that shows nothing (no display) and was
+  // not asked for it by name, so a window there would be unseen.
+  static bool videoShowsNothing();
   // Null (with `error` set) when no window can be opened (no display).
   static std::unique_ptr<WindowBackend> create(const std::string& title, int width, int height, bool muted,
                                                std::string& error, RendererKind kind = RendererKind::Auto);
