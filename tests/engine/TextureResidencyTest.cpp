@@ -164,6 +164,43 @@ TEST(TextureResidency, UnusedArtGoesAfterTheIdleTimeAndComesBackInAPartialRedraw
   EXPECT_EQ(partial.rgba, whole.rgba);
 }
 
+TEST(TextureResidency, ArtArrivingLetsGoOfWhatLeftThePictureAMomentAgo) {
+  // Green is hidden for a while; then, or not, a third picture is drawn for the first time.
+  struct Case {
+    double hiddenFor;
+    bool arrival;
+    bool greenStays;
+  };
+  const Case cases[] = {
+      {Engine::TEXTURE_ARRIVAL_IDLE_SECONDS + 0.25, true, false},
+      {Engine::TEXTURE_ARRIVAL_IDLE_SECONDS / 2, true, true},
+      {Engine::TEXTURE_ARRIVAL_IDLE_SECONDS + 0.25, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hidden " << c.hiddenFor << " s, arrival " << c.arrival);
+    Scene s;
+    writeAtlas(s.backend, s.dir.path, "gamma", Rgb{0, 0, 200});
+    s.load();
+    auto* blue = s.engine.stage().add(std::make_unique<Image>(s.assets.getTexture("gamma_box")));
+    blue->setPosition(60, 50);
+    blue->setVisible(false);
+    s.play(0.5);
+    ASSERT_TRUE(s.greenTexture().isResident());
+    const NativeTexture* redNative = s.redTexture().native();
+    s.green->setVisible(false);
+    s.play(c.hiddenFor);
+    blue->setVisible(c.arrival);
+    s.play(FRAME);
+    EXPECT_EQ(s.greenTexture().isResident(), c.greenStays);
+    EXPECT_EQ(blue->texture().texture->isResident(), c.arrival);
+    EXPECT_EQ(s.redTexture().native(), redNative) << "art on stage was let go";
+    EXPECT_EQ(pixelAt(s.engine, 40, 40), RED);
+    if (c.arrival) {
+      EXPECT_EQ(pixelAt(s.engine, 90, 80), (Rgb{0, 0, 200}));
+    }
+  }
+}
+
 TEST(TextureResidency, ArtOnStageAndTexturesWithoutPagingStayWhateverTheIdle) {
   Scene s;
   s.load();
