@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "app/AppOptions.h"
@@ -18,6 +19,7 @@
 #include "app/Demo.h"
 #include "app/GameEntry.h"
 #include "app/MemoryReport.h"
+#include "app/SecondCopyMessage.h"
 #include "app/WindowPlacementFile.h"
 #include "app/SplashPicture.h"
 #include "base/LineInput.h"
@@ -25,8 +27,10 @@
 #include "base/StartupTrace.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
+#include "locale/Utils.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Loop.h"
+#include "platform/MessageWindow.h"
 #include "platform/WindowBackend.h"
 
 namespace {
@@ -163,6 +167,23 @@ int runWindowScript(engine::Engine& engine, engine::Automation& automation, std:
   return automation.failures() > 0 ? 1 : 0;
 }
 
+// The player of a window run sees why the game leaves at once, in their language (the
+// bundle alone is read; the data directory is not touched). Said on stderr when no
+// window can show it.
+void tellInAWindow(const app::AppOptions& o, const std::string& englishMessage) {
+  const std::string language = locale::Utils::getDeviceLanguage(
+      o.lang.empty() ? std::nullopt : std::optional<std::string>(o.lang), locale::Utils::processEnvironment());
+  const app::SecondCopyText text =
+      app::secondCopyText(o.assetsDir, language, printable(o.dataDir), printable(englishMessage));
+  platform::Message message;
+  message.title = "Spider Tarvenko";
+  message.text = text.text;
+  message.button = text.button;
+  std::string error;
+  if (platform::showMessage(message, error) == platform::MessageOutcome::NotShown)
+    std::fprintf(stderr, "spider: no window could show this message (%s)\n", printable(error).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,7 +216,7 @@ int main(int argc, char** argv) {
     dataLock = app::DataDirectoryLock::acquire(o.dataDir);
     if (dataLock.result() == app::DataDirectoryLock::Result::Busy) {
       std::fprintf(stderr, "spider: %s\n", printable(dataLock.message()).c_str());
-      if (!o.headless) platform::WindowBackend::showMessage("Spider Tarvenko", dataLock.message());
+      if (!o.headless) tellInAWindow(o, dataLock.message());
       return 1;
     }
   }

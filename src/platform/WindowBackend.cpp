@@ -68,8 +68,11 @@ std::string WindowBackend::rendererName() const {
   return (info.flags & SDL_RENDERER_SOFTWARE) ? "software" : "gpu";
 }
 
-bool WindowBackend::showMessage(const std::string& title, const std::string& text) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+bool WindowBackend::videoShowsNothing() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!driver || (asked && SDL_strcasecmp(asked, driver) == 0)) return false;
+  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
 }
 
 std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, int width, int height, bool muted,
@@ -87,6 +90,11 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, c
     return nullptr;
   }
   StartupTrace::step("video started");
+  if (videoShowsNothing()) {
+    error = std::string("no display to open a window on (only SDL's ") + SDL_GetCurrentVideoDriver() + " video)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
   std::unique_ptr<WindowBackend> b(new WindowBackend());
   Impl& i = *b->_impl;
   if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) i.wakeEvent = type;

@@ -32,14 +32,14 @@ class WindowBackend : public engine::Backend {
   static constexpr int MIN_HEIGHT = 480;
 
   ~WindowBackend() override;
+  // With video started: SDL fell back to a driver that shows nothing (no display) and was
+  // not asked for it by name, so a window there would be unseen.
+  static bool videoShowsNothing();
   // Null (with `error` set) when no window can be opened (no display).
   static std::unique_ptr<WindowBackend> create(const std::string& title, int width, int height, bool muted,
                                                std::string& error, RendererKind kind = RendererKind::Auto);
   static std::unique_ptr<WindowBackend> create(const std::string& title, const WindowPlacement& placement, bool muted,
                                                std::string& error, RendererKind kind = RendererKind::Auto);
-  // A message in a window of its own, for a run that ends before the game's window opens;
-  // false when no display can show it.
-  static bool showMessage(const std::string& title, const std::string& text);
   // "gpu" or "software": what is drawing.
   std::string rendererName() const;
   // The window covering the whole screen (F11 toggles it).

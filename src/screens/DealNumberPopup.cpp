@@ -50,8 +50,8 @@ PopupDealNumberView::PopupDealNumberView(shell::ViewContext& context, const Deal
     b->setPosition(LEFT_X * pw + (LEFT_W * pw - b->width()) / 2, y * ph);
     return box->add(std::move(b));
   };
-  _btnPlay = placeWide(captionButton(*this, "popup_btn_bkg", texts.play, 30), "btnPlayDeal", PLAY_Y);
-  _btnCancel = placeWide(captionButton(*this, "popup_btn_bkg", texts.cancel, 30), "btnCancel", CANCEL_Y);
+  _btnPlay = placeWide(captionButton(*this, BUTTON_BACKGROUND, texts.play, 30), "btnPlayDeal", PLAY_Y);
+  _btnCancel = placeWide(captionButton(*this, PLAIN_BUTTON_BACKGROUND, texts.cancel, 30), "btnCancel", CANCEL_Y);
 
   // 1 2 3 / 4 5 6 / 7 8 9 / erase 0, in cells of a quarter of the keypad's height.
   const double cellW = KEYPAD_W * pw / 3, cellH = KEYPAD_H * ph / 4;

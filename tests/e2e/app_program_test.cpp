@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program's edge with the outside, run for real: command-line paths that are not what
-// they should be (a script that never ends a line, a directory, a FIFO) and the player told when saving stops and works again (writes made
-// to fail mid-run with a file-size limit of one byte set on the running program).
+// they should be (a script that never ends a line, a directory, a FIFO), a window asked for
+// without a display, and the player told when saving stops and works again (writes made to
+// fail mid-run with a file-size limit of one byte set on the running program).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -58,6 +59,20 @@ TEST(AppProgram, PathsThatAreNotWhatTheyShouldBe) {
     EXPECT_NE((o.out + o.err).find(c.says), std::string::npos) << o.out.substr(0, 2000) << o.err.substr(0, 2000);
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(50));
   }
+}
+
+// Without a display SDL would draw the window off screen, where nobody sees it: the run
+// says why it cannot open one and leaves at once.
+TEST(AppProgram, AWindowWithoutADisplaySaysSoAndLeaves) {
+  DataDir data;
+  const auto began = std::chrono::steady_clock::now();
+  const e2e::Outcome o = e2e::run({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                   SPIDER_EXE, "--assets", SPIDER_ASSETS, "--mute", "--data-dir", data.path.string()},
+                                  "", 30);
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_NE(o.err.find("no display to open a window on"), std::string::npos) << o.err.substr(0, 2000);
+  EXPECT_NE(o.err.find("use --headless"), std::string::npos) << o.err.substr(0, 2000);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
 }
 
 // The trace line that says which notice the player was given, and how often.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ScreensFixture.h"
+#include "screens/DealNumberPopup.h"
 #include "screens/MenuPreferencesView.h"
 #include "screens/StatisticsView.h"
 
@@ -139,6 +140,10 @@ TEST_P(LanguageShots, MainMenuAndStatistics) {
     if (popup.affirmativeButton() && popup.cancelButton()) {
       EXPECT_EQ(popup.affirmativeButton()->upImage()->texture().name, shell::BasePopupView::BUTTON_BACKGROUND);
       EXPECT_EQ(popup.cancelButton()->upImage()->texture().name, shell::BasePopupView::PLAIN_BUTTON_BACKGROUND);
+    }
+    if (auto* deal = dynamic_cast<PopupDealNumberView*>(&popup)) {
+      EXPECT_EQ(deal->btnPlay()->upImage()->texture().name, shell::BasePopupView::BUTTON_BACKGROUND);
+      EXPECT_EQ(deal->btnCancel()->upImage()->texture().name, shell::BasePopupView::PLAIN_BUTTON_BACKGROUND);
     }
     if (type == 1 || type == 4 || type >= shell::PopupManager::RESTART_DEAL)
       shoot(f, "popup_" + std::to_string(type) + "_" + lang);
