@@ -21,6 +21,10 @@ constexpr std::size_t MAX_ATLAS_JSON = 4u << 20;
 constexpr double UNKNOWN_SIZE = 64;  // stand-in for a name no atlas lists
 constexpr double MIN_SCALE = 0.25, MAX_SCALE = 4;
 constexpr double SAME_SCALE = 0.01;  // closer than this: no resampling
+// A page whose regions fit in this share of its area or less is laid out anew when it is
+// paged in (art drawn with room to spare, the four suits' faces: 13 cards on 22 places).
+constexpr double REPACK_BELOW = 0.8;
+constexpr int MAX_PACKED_SIDE = 4096;  // what every renderer takes
 
 // Decodes an image and brings it from the scale it was drawn at to the one we keep.
 bool loadScaled(Backend& backend, const std::string& path, double from, double to, Bitmap& out, std::string& error) {
@@ -34,25 +38,26 @@ int keptSide(int side, double from, double to) {
   return std::max(1, static_cast<int>(std::lround(side * (to / from))));
 }
 
-// Decodes a page and resizes its regions one by one (see resizeRegions).
-bool loadRegionsScaled(Backend& backend, const std::string& path, double k, const std::vector<Rect>& regions, int w,
-                       int h, Bitmap& out, std::string& error) {
+// Decodes a page and puts its regions one by one onto their kept places (see placeRegions).
+bool loadRegionsPlaced(Backend& backend, const std::string& path, const std::vector<Rect>& regions,
+                       const std::vector<Rect>& places, int w, int h, Bitmap& out, std::string& error) {
   Bitmap page;
   if (!backend.decodeImage(path, page, error)) return false;
-  out = resizeRegions(page, k, regions, w, h);
+  out = placeRegions(page, regions, places, w, h);
   return true;
 }
 
 // Makes a picture's pixels when it is first drawn (and again after it was let go); says
-// why it could not each time it is asked, which the texture makes once. `regions` (source
-// pixels) are resized one by one when the page is kept at another scale.
+// why it could not each time it is asked, which the texture makes once. With `places`,
+// each of `regions` (source pixels) goes onto its place of a w x h page (resized when
+// kept at another scale); without, the picture is decoded whole.
 TextureRestore pageInHook(Backend& backend, std::string path, double from, double to, int w, int h,
-                          std::vector<Rect> regions = {}) {
-  return [&backend, path = std::move(path), from, to, w, h, regions = std::move(regions)](Bitmap& out) {
+                          std::vector<Rect> regions = {}, std::vector<Rect> places = {}) {
+  return [&backend, path = std::move(path), from, to, w, h, regions = std::move(regions),
+          places = std::move(places)](Bitmap& out) {
     std::string error;
-    const bool resized = std::abs(from - to) >= SAME_SCALE && !regions.empty();
-    if (resized ? loadRegionsScaled(backend, path, to / from, regions, w, h, out, error)
-                : loadScaled(backend, path, from, to, out, error)) {
+    if (!places.empty() ? loadRegionsPlaced(backend, path, regions, places, w, h, out, error)
+                        : loadScaled(backend, path, from, to, out, error)) {
       if (out.width == w && out.height == h) return true;
       error = "it is now " + std::to_string(out.width) + "x" + std::to_string(out.height) + " pixels, not " +
               std::to_string(w) + "x" + std::to_string(h);
@@ -180,16 +185,43 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
   // Only the header is read now: the pixels are decoded when the art is first drawn.
   int w = 0, h = 0;
   std::shared_ptr<Texture> texture;
+  std::vector<Rect> sources, places;
+  std::map<std::string, std::size_t> placeOf;
   if (backend.readImageSize(imagePath, w, h, error)) {
     std::string rangeError;
     if (!parseAtlas(file.data, rangeError, w, h)) {
       spider::trace("assets: atlas " + jsonPath + ": " + rangeError);
     } else {
-      const int keptW = keptSide(w, from, to), keptH = keptSide(h, from, to);
-      std::vector<Rect> rects;
-      for (const auto& [name, rect] : info->regions) rects.push_back(rect);
+      int keptW = keptSide(w, from, to), keptH = keptSide(h, from, to);
+      // Each distinct source rectangle once, and where it is kept.
+      for (const auto& [name, rect] : info->regions) {
+        auto same = [&rect](const Rect& r) {
+          return r.x == rect.x && r.y == rect.y && r.width == rect.width && r.height == rect.height;
+        };
+        const auto at = std::find_if(sources.begin(), sources.end(), same);
+        placeOf[name] = static_cast<std::size_t>(at - sources.begin());
+        if (at == sources.end()) {
+          sources.push_back(rect);
+          places.push_back(keptRegion(rect, k));
+        }
+      }
+      const PackedPage packed = packRegions(places, MAX_PACKED_SIDE);
+      const bool repack = packed.width > 0 && static_cast<double>(packed.width) * packed.height <=
+                                                  REPACK_BELOW * static_cast<double>(keptW) * keptH;
+      if (repack) {
+        places = packed.places;
+        keptW = packed.width;
+        keptH = packed.height;
+      }
+      // Decoded whole when kept as drawn; else region by region onto their places.
+      std::vector<Rect> hookSources, hookPlaces;
+      if (repack || k != 1) {
+        hookSources = sources;
+        hookPlaces = places;
+      }
       texture = _engine.graphics().createPagedTexture(
-          keptW, keptH, k == 1 ? from : to, pageInHook(backend, imagePath, from, to, keptW, keptH, std::move(rects)));
+          keptW, keptH, k == 1 ? from : to,
+          pageInHook(backend, imagePath, from, to, keptW, keptH, std::move(hookSources), std::move(hookPlaces)));
     }
   } else {
     spider::trace("assets: cannot read " + imagePath + ": " + error);
@@ -197,7 +229,7 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
   for (const auto& [name, rect] : info->regions) {
     if (_regions.count(name)) spider::trace("assets: region " + name + " appears in two atlases; the later wins");
     if (texture) {
-      TextureRegion region{texture, keptRegion(rect, k), name};
+      TextureRegion region{texture, places[placeOf[name]], name};
       if (k != 1) {
         region.pointWidth = rect.width / from;
         region.pointHeight = rect.height / from;

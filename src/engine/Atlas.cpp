@@ -62,24 +62,77 @@ Rect keptRegion(const Rect& r, double k) {
 }
 
 Bitmap resizeRegions(const Bitmap& page, double k, const std::vector<Rect>& regions, int w, int h) {
+  std::vector<Rect> to;
+  for (const Rect& r : regions) to.push_back(keptRegion(r, k));
+  return placeRegions(page, regions, to, w, h);
+}
+
+Bitmap placeRegions(const Bitmap& page, const std::vector<Rect>& from, const std::vector<Rect>& to, int w, int h) {
   Bitmap out(w, h);
   bool opaque = true;
   for (std::size_t i = 3; i < page.rgba.size() && opaque; i += 4) opaque = page.rgba[i] == 255;
   if (opaque) out.fill(0, 0, 0, 255);
-  for (const Rect& r : regions) {
+  for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+    const Rect& r = from[i];
     const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
     const int rw = static_cast<int>(r.width), rh = static_cast<int>(r.height);
     if (rw <= 0 || rh <= 0 || x0 < 0 || y0 < 0 || x0 + rw > page.width || y0 + rh > page.height) continue;
-    const Rect t = keptRegion(r, k);
+    const Rect& t = to[i];
     const int tx = static_cast<int>(t.x), ty = static_cast<int>(t.y), tw = static_cast<int>(t.width),
               th = static_cast<int>(t.height);
     if (tx < 0 || ty < 0 || tx + tw > w || ty + th > h) continue;
+    if (tw == rw && th == rh) {
+      for (int y = 0; y < th; ++y) std::copy_n(page.at(x0, y0 + y), static_cast<std::size_t>(tw) * 4, out.at(tx, ty + y));
+      continue;
+    }
     Bitmap piece(rw, rh);
     for (int y = 0; y < rh; ++y) std::copy_n(page.at(x0, y0 + y), static_cast<std::size_t>(rw) * 4, piece.at(0, y));
     const Bitmap resized = resampleBitmap(piece, tw, th);
     for (int y = 0; y < th; ++y) std::copy_n(resized.at(0, y), static_cast<std::size_t>(tw) * 4, out.at(tx, ty + y));
   }
   return out;
+}
+
+PackedPage packRegions(const std::vector<Rect>& sizes, int maxSide) {
+  constexpr int G = PackedPage::PACK_GAP;
+  PackedPage best;
+  if (sizes.empty()) return best;
+  std::vector<std::size_t> order(sizes.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&sizes](std::size_t a, std::size_t b) {
+    return sizes[a].height != sizes[b].height ? sizes[a].height > sizes[b].height : sizes[a].width > sizes[b].width;
+  });
+  int widest = 0;
+  for (const Rect& s : sizes) widest = std::max(widest, static_cast<int>(s.width));
+  // Each candidate width holds the first n regions of the order in its top row.
+  int row = G;
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    row += static_cast<int>(sizes[order[n]].width) + G;
+    const int width = std::max(row, widest + 2 * G);
+    if (width > maxSide) break;
+    PackedPage page;
+    page.width = width;
+    page.places.resize(sizes.size());
+    int x = G, y = G, rowHeight = 0;
+    for (std::size_t i : order) {
+      const int w = static_cast<int>(sizes[i].width), h = static_cast<int>(sizes[i].height);
+      if (x > G && x + w + G > width) {
+        y += rowHeight + G;
+        x = G;
+        rowHeight = 0;
+      }
+      rowHeight = std::max(rowHeight, h);
+      page.places[i] = Rect{static_cast<double>(x), static_cast<double>(y), static_cast<double>(w),
+                            static_cast<double>(h)};
+      x += w + G;
+    }
+    page.height = y + rowHeight + G;
+    if (page.height > maxSide) continue;
+    if (best.width == 0 ||
+        static_cast<long long>(page.width) * page.height < static_cast<long long>(best.width) * best.height)
+      best = std::move(page);
+  }
+  return best;
 }
 
 }  // namespace spider::engine

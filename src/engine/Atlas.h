@@ -35,4 +35,18 @@ Rect keptRegion(const Rect& region, double k);
 // opaque everywhere stays so between the regions.
 Bitmap resizeRegions(const Bitmap& page, double k, const std::vector<Rect>& regions, int w, int h);
 
+// The same onto any places: region `from[i]` of `page` is resized (or copied, at the same
+// size) onto `to[i]` of a w x h page.
+Bitmap placeRegions(const Bitmap& page, const std::vector<Rect>& from, const std::vector<Rect>& to, int w, int h);
+
+// A page laid out anew for regions of the given sizes: rows of them, tallest first, each
+// PACK_GAP pixels from its neighbours and the edges, at the width with the least area (no
+// side over maxSide). Empty (width 0) when nothing fits.
+struct PackedPage {
+  static constexpr int PACK_GAP = 2;
+  int width = 0, height = 0;
+  std::vector<Rect> places;  // for sizes[i], in the same order
+};
+PackedPage packRegions(const std::vector<Rect>& sizes, int maxSide);
+
 }  // namespace spider::engine

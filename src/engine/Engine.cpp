@@ -172,7 +172,8 @@ void addDamage(std::vector<Rect>& areas, Rect r) {
 void Engine::renderFrame(bool full) {
   _graphics->beginFrame(_time);
   paintFrame(full);
-  _graphics->evictIdle(TEXTURE_IDLE_SECONDS, TEXTURE_EVICT_MIN_BYTES);
+  const double idle = _graphics->pagedInThisFrame() ? TEXTURE_ARRIVAL_IDLE_SECONDS : TEXTURE_IDLE_SECONDS;
+  _graphics->evictIdle(idle, TEXTURE_EVICT_MIN_BYTES);
 }
 
 void Engine::paintFrame(bool full) {

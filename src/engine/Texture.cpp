@@ -59,6 +59,7 @@ bool Texture::pageIn() {
     _restore(pixels);
   }
   _native = renderer->createTexture(pixels);
+  if (_native) ++_home->pageIns;
   if (!_native && !_refusedTraced) {
     _refusedTraced = true;
     spider::trace("graphics: the renderer refused a " + sizeText(_pixelWidth, _pixelHeight) + " texture");
@@ -145,6 +146,7 @@ int GraphicsContext::restoreAll() {
 void GraphicsContext::beginFrame(double time) {
   ++_home->frame;
   _home->time = time;
+  _pageInsAtFrame = _home->pageIns;
 }
 
 int GraphicsContext::evictIdle(double idleSeconds, std::size_t minBytes) {

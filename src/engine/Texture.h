@@ -24,6 +24,7 @@ struct TextureHome {
   Renderer* renderer = nullptr;  // null once the context is gone
   std::uint64_t frame = 0;
   double time = 0;
+  std::uint64_t pageIns = 0;  // pictures decoded on first draw, over the run
 };
 
 class Texture {
@@ -119,6 +120,8 @@ class GraphicsContext {
 
   // A drawn frame starts at engine time `time`: the textures it draws are marked with it.
   void beginFrame(double time);
+  // True when the frame being drawn (since beginFrame) paged art in.
+  bool pagedInThisFrame() const { return _home->pageIns != _pageInsAtFrame; }
   // Lets go of the pixels of paged textures of at least `minBytes` that no drawn frame
   // used for `idleSeconds`; never of one the latest frame drew. Returns how many.
   int evictIdle(double idleSeconds, std::size_t minBytes);
@@ -132,6 +135,7 @@ class GraphicsContext {
   void track(const std::shared_ptr<Texture>& t, TextureRestore restore, bool paged);
   Renderer& _renderer;
   std::shared_ptr<TextureHome> _home;
+  std::uint64_t _pageInsAtFrame = 0;
   std::vector<std::weak_ptr<Texture>> _textures;
 };
 

@@ -226,6 +226,69 @@ TEST(Atlas, RegionsAreResizedOneByOneOntoWholePixels) {
   EXPECT_EQ(resizeRegions(page, k, regions, 52, 26).at(0, 0)[3], 0);
 }
 
+// A page laid out anew keeps every region's size, PACK_GAP pixels from the others and
+// the edges, within the side limit; nothing fits: no page.
+TEST(Atlas, PackedRegionsKeepTheirSizesApartWithinTheSideLimit) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> sizes;
+    int maxSide;
+    bool fits;
+  };
+  const std::vector<Rect> suit(13, Rect{0, 0, 115, 149});
+  const Case cases[] = {
+      {"a suit's faces", suit, 4096, true},
+      {"a suit's faces on small pages", suit, 800, true},
+      {"mixed sizes", {{0, 0, 10, 40}, {0, 0, 300, 12}, {0, 0, 33, 33}, {0, 0, 1, 1}, {0, 0, 90, 41}}, 4096, true},
+      {"one region", {{0, 0, 64, 64}}, 4096, true},
+      {"wider than the limit", {{0, 0, 500, 10}}, 400, false},
+      {"nothing", {}, 4096, false},
+  };
+  constexpr int G = PackedPage::PACK_GAP;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PackedPage page = packRegions(c.sizes, c.maxSide);
+    ASSERT_EQ(page.width > 0, c.fits);
+    if (!c.fits) continue;
+    EXPECT_LE(std::max(page.width, page.height), c.maxSide);
+    ASSERT_EQ(page.places.size(), c.sizes.size());
+    double area = 0;
+    for (std::size_t i = 0; i < page.places.size(); ++i) {
+      const Rect& r = page.places[i];
+      EXPECT_EQ(r.width, c.sizes[i].width);
+      EXPECT_EQ(r.height, c.sizes[i].height);
+      EXPECT_TRUE(r.x >= G && r.y >= G && r.right() + G <= page.width && r.bottom() + G <= page.height) << i;
+      for (std::size_t j = 0; j < i; ++j) {
+        const Rect& o = page.places[j];
+        const bool apart = r.right() + G <= o.x || o.right() + G <= r.x || r.bottom() + G <= o.y || o.bottom() + G <= r.y;
+        EXPECT_TRUE(apart) << i << " and " << j;
+      }
+      area += r.width * r.height;
+    }
+    EXPECT_LT(page.width * page.height, 2 * area + 4000) << "much room to spare";
+  }
+  // The suit's faces on the page they are drawn on: 11 x 2 places for 13 cards.
+  const PackedPage faces = packRegions(suit, 4096);
+  EXPECT_LT(faces.width * faces.height, 0.6 * 1300 * 307);
+}
+
+// Regions go onto any places, copied when the size is the same.
+TEST(Atlas, RegionsArePlacedWhereTheyAreTold) {
+  Bitmap page(40, 20);
+  page.fill(0, 0, 0, 0);
+  for (int y = 2; y < 18; ++y)
+    for (int x = 22; x < 38; ++x) page.at(x, y)[2] = page.at(x, y)[3] = 255;  // blue region
+  const Bitmap out = placeRegions(page, {{22, 2, 16, 16}}, {{2, 3, 16, 16}}, 20, 21);
+  ASSERT_EQ(out.width, 20);
+  ASSERT_EQ(out.height, 21);
+  for (int y = 0; y < 21; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const bool inside = x >= 2 && x < 18 && y >= 3 && y < 19;
+      ASSERT_EQ(out.at(x, y)[2], inside ? 255 : 0) << x << "," << y;
+      ASSERT_EQ(out.at(x, y)[3], inside ? 255 : 0) << x << "," << y;
+    }
+}
+
 TEST(Atlas, ParsesRegionsAndRejectsBadDescriptions) {
   std::string error;
   const auto ok = parseAtlas(R"({"scale": 2, "image": "cards.png",

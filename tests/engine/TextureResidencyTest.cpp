@@ -48,16 +48,23 @@ Bitmap solid(int w, int h, Rgb c) {
   return b;
 }
 
-// textures/1x/<stem>.png, one solid colour, with one region "<stem>_box" of 64 x 64.
+constexpr const char* CORNER_BOX = R"({"x": 0, "y": 0, "w": 64, "h": 64})";
+
+// textures/1x/<stem>.png, one solid colour, with one region "<stem>_box" of 64 x 64 at the
+// corner; two more regions fill the rest of the page, so it is kept as it is.
 std::string writeAtlas(Backend& backend, const fs::path& root, const std::string& stem, Rgb colour,
-                       const std::string& box = R"({"x": 0, "y": 0, "w": 64, "h": 64})") {
+                       const std::string& box = CORNER_BOX) {
   const fs::path dir = root / "textures" / "1x";
   fs::create_directories(dir);
   const std::string png = (dir / (stem + ".png")).string();
   std::string error;
   EXPECT_TRUE(backend.writePng(solid(SIDE_W, SIDE_H, colour), png, error)) << error;
   std::ofstream(dir / (stem + ".json")) << R"({"scale": 1, "image": ")" << stem << R"(.png", "regions": {")" << stem
-                                        << R"(_box": )" << box << "}}";
+                                        << R"(_box": )" << box
+                                        << (box == CORNER_BOX ? ", \"" + stem + R"(_right": {"x": 64, "y": 0, "w": 192, "h": 64}, ")" +
+                                                                    stem + R"(_below": {"x": 0, "y": 64, "w": 256, "h": 64})"
+                                                              : std::string())
+                                        << "}}";
   return png;
 }
 
@@ -162,6 +169,99 @@ TEST(TextureResidency, UnusedArtGoesAfterTheIdleTimeAndComesBackInAPartialRedraw
   s.engine.renderNow();
   s.engine.backend().renderer().readFrame(whole);
   EXPECT_EQ(partial.rgba, whole.rgba);
+}
+
+TEST(TextureResidency, ArtArrivingLetsGoOfWhatLeftThePictureAMomentAgo) {
+  // Green is hidden for a while; then, or not, a third picture is drawn for the first time.
+  struct Case {
+    double hiddenFor;
+    bool arrival;
+    bool greenStays;
+  };
+  const Case cases[] = {
+      {Engine::TEXTURE_ARRIVAL_IDLE_SECONDS + 0.25, true, false},
+      {Engine::TEXTURE_ARRIVAL_IDLE_SECONDS / 2, true, true},
+      {Engine::TEXTURE_ARRIVAL_IDLE_SECONDS + 0.25, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hidden " << c.hiddenFor << " s, arrival " << c.arrival);
+    Scene s;
+    writeAtlas(s.backend, s.dir.path, "gamma", Rgb{0, 0, 200});
+    s.load();
+    auto* blue = s.engine.stage().add(std::make_unique<Image>(s.assets.getTexture("gamma_box")));
+    blue->setPosition(60, 50);
+    blue->setVisible(false);
+    s.play(0.5);
+    ASSERT_TRUE(s.greenTexture().isResident());
+    const NativeTexture* redNative = s.redTexture().native();
+    s.green->setVisible(false);
+    s.play(c.hiddenFor);
+    blue->setVisible(c.arrival);
+    s.play(FRAME);
+    EXPECT_EQ(s.greenTexture().isResident(), c.greenStays);
+    EXPECT_EQ(blue->texture().texture->isResident(), c.arrival);
+    EXPECT_EQ(s.redTexture().native(), redNative) << "art on stage was let go";
+    EXPECT_EQ(pixelAt(s.engine, 40, 40), RED);
+    if (c.arrival) {
+      EXPECT_EQ(pixelAt(s.engine, 90, 80), (Rgb{0, 0, 200}));
+    }
+  }
+}
+
+TEST(TextureResidency, APageWithRoomToSpareIsKeptLaidOutAnewAndDrawsTheSame) {
+  // Two 40 x 40 regions in opposite corners of a 256 x 128 page (most of it empty), and one
+  // whole page drawn as it is (no room to spare).
+  for (double scale : {1.0, 1.5}) {
+    SCOPED_TRACE(scale);
+    TempDir dir;
+    HeadlessBackend backend(200, 100);
+    Engine engine(backend);
+    const fs::path set = dir.path / "textures" / "1x";
+    fs::create_directories(set);
+    Bitmap page(SIDE_W, SIDE_H);
+    page.fill(0, 0, 0, 0);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        std::uint8_t* a = page.at(2 + x, 2 + y);
+        a[0] = 200, a[3] = 255;
+        std::uint8_t* b = page.at(SIDE_W - 42 + x, SIDE_H - 42 + y);
+        b[1] = 200, b[3] = 255;
+      }
+    std::string error;
+    ASSERT_TRUE(backend.writePng(page, (set / "sparse.png").string(), error)) << error;
+    std::ofstream(set / "sparse.json") << R"({"scale": 1, "image": "sparse.png", "regions": {"r": {"x": 2, "y": 2, "w": 40, "h": 40},)"
+                                       << R"("g": {"x": )" << SIDE_W - 42 << R"(, "y": )" << SIDE_H - 42
+                                       << R"(, "w": 40, "h": 40}, "g_again": {"x": )" << SIDE_W - 42 << R"(, "y": )"
+                                       << SIDE_H - 42 << R"(, "w": 40, "h": 40}}})";
+    writeAtlas(backend, dir.path, "full", RED, R"({"x": 0, "y": 0, "w": 256, "h": 128})");
+    TraceCapture trace;
+    AssetManager assets(engine, dir.path.string(), scale);
+    assets.enqueue("textures");
+    assets.loadQueueNow();
+    const TextureRegion r = assets.getTexture("r"), g = assets.getTexture("g"), again = assets.getTexture("g_again");
+    ASSERT_TRUE(r.isValid() && g.isValid());
+    EXPECT_EQ(r.texture, g.texture);
+    EXPECT_EQ(g.frame.x, again.frame.x) << "one rectangle named twice is kept once";
+    EXPECT_EQ(g.frame.y, again.frame.y);
+    const int kept = static_cast<int>(std::lround(40 * scale));
+    EXPECT_EQ(r.frame.width, kept);
+    EXPECT_DOUBLE_EQ(r.width(), 40);
+    EXPECT_LT(r.texture->pixelBytes(), ATLAS_BYTES * scale * scale / 4) << "kept with its room to spare";
+    const TextureRegion full = assets.getTexture("full_box");
+    EXPECT_EQ(full.texture->pixelWidth(), static_cast<int>(std::lround(SIDE_W * scale))) << "a full page laid out anew";
+    auto* red = engine.stage().add(std::make_unique<Image>(r));
+    red->setPosition(10, 10);
+    auto* green = engine.stage().add(std::make_unique<Image>(g));
+    green->setPosition(100, 10);
+    engine.renderNow();
+    EXPECT_TRUE(r.texture->isResident());
+    EXPECT_FALSE(trace.contains("cannot read")) << trace.text();
+    for (int d : {1, 20, 38}) {
+      EXPECT_EQ(pixelAt(engine, 10 + d, 10 + d), RED) << d;
+      EXPECT_EQ(pixelAt(engine, 100 + d, 10 + d), GREEN) << d;
+    }
+    EXPECT_EQ(pixelAt(engine, 60, 30), (Rgb{0, 0, 0})) << "drawn outside its region";
+  }
 }
 
 TEST(TextureResidency, ArtOnStageAndTexturesWithoutPagingStayWhateverTheIdle) {
