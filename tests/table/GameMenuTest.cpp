@@ -265,9 +265,9 @@ TEST(GameMenu, EveryCaptionFitsItsButtonInEveryLanguage) {
   }
 }
 
-// Every language's restart and redo captions, and the longest deal number, are drawn at
-// their full size, on the smallest stage as on a large one: none is shrunk to fit.
-TEST(GameMenu, RowCaptionsKeepTheirSizeInEveryLanguage) {
+// Runs `check` over the menu on the smallest stage and a large one, in every language.
+template <typename Check>
+void inEveryLanguage(Check check) {
   for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 800}}) {
     for (const char* language : {"en", "de", "es", "fr", "it", "pt"}) {
       SCOPED_TRACE(std::string(language) + " at " + std::to_string(width) + "x" + std::to_string(height));
@@ -276,47 +276,47 @@ TEST(GameMenu, RowCaptionsKeepTheirSizeInEveryLanguage) {
       p.gameState.setRandomSeed(9);
       p.gameState.newGame(game::GameState::TYPE_NORMAL);
       p.show();
-      GameMenuDealStrip* row = p.menuView->dealStrip();
-      for (engine::Button* b : {row->btnRestart(), row->btnRedo()}) {
-        engine::TextField* caption = b->textField();
-        ASSERT_NE(caption, nullptr);
-        EXPECT_DOUBLE_EQ(caption->usedFontSize(), caption->format().size) << caption->text();
-      }
-      row->show(4294967295u, true);
-      EXPECT_DOUBLE_EQ(row->dealText()->usedFontSize(), row->dealText()->format().size) << row->dealText()->text();
+      check(p);
     }
   }
+}
+
+// Every language's restart and redo captions, and the longest deal number, are drawn at
+// their full size, on the smallest stage as on a large one: none is shrunk to fit.
+TEST(GameMenu, RowCaptionsKeepTheirSizeInEveryLanguage) {
+  inEveryLanguage([](PlayScreen& p) {
+    GameMenuDealStrip* row = p.menuView->dealStrip();
+    for (engine::Button* b : {row->btnRestart(), row->btnRedo()}) {
+      engine::TextField* caption = b->textField();
+      ASSERT_NE(caption, nullptr);
+      EXPECT_DOUBLE_EQ(caption->usedFontSize(), caption->format().size) << caption->text();
+    }
+    row->show(4294967295u, true);
+    EXPECT_DOUBLE_EQ(row->dealText()->usedFontSize(), row->dealText()->format().size) << row->dealText()->text();
+  });
 }
 
 // The bar's captions in every language stay close to their full size (a two-word caption
 // takes two lines when that is bigger than one), and all six are drawn at one size.
 TEST(GameMenu, BarCaptionsStayReadableAndEvenInEveryLanguage) {
   constexpr double LEAST_SHARE = 0.8;  // of the format's size
-  for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 800}}) {
-    for (const char* language : {"en", "de", "es", "fr", "it", "pt"}) {
-      SCOPED_TRACE(std::string(language) + " at " + std::to_string(width) + "x" + std::to_string(height));
-      PlayScreen p(width, height);
-      p.useLanguage(language);
-      p.gameState.setRandomSeed(9);
-      p.gameState.newGame(game::GameState::TYPE_NORMAL);
-      p.show();
-      const GameMenuView& m = *p.menuView;
-      double firstSize = 0;
-      for (engine::Button* b : {m.btnNewGame(), m.btnUndo(), m.btnHint(), m.btnHome(), m.btnHelp(), m.btnPreferences()}) {
-        engine::TextField* caption = b->textField();
-        ASSERT_NE(caption, nullptr);
-        const double used = caption->usedFontSize();
-        EXPECT_GE(used, LEAST_SHARE * GameMenuView::CAPTION_SIZE) << caption->text();
-        if (firstSize == 0) firstSize = used;
-        EXPECT_DOUBLE_EQ(used, firstSize) << caption->text() << " is drawn at another size than the bar's first";
-        // Wholly inside the caption's box, which lies inside the button.
-        const engine::Rect t = caption->textBounds();
-        EXPECT_GE(t.y, -0.01) << caption->text();
-        EXPECT_LE(t.y + t.height, caption->boxHeight() + 0.01) << caption->text();
-        EXPECT_LE(caption->y() + caption->boxHeight(), b->height() / p.views.drawScale() + 0.01) << caption->text();
-      }
+  inEveryLanguage([&](PlayScreen& p) {
+    const GameMenuView& m = *p.menuView;
+    double firstSize = 0;
+    for (engine::Button* b : {m.btnNewGame(), m.btnUndo(), m.btnHint(), m.btnHome(), m.btnHelp(), m.btnPreferences()}) {
+      engine::TextField* caption = b->textField();
+      ASSERT_NE(caption, nullptr);
+      const double used = caption->usedFontSize();
+      EXPECT_GE(used, LEAST_SHARE * GameMenuView::CAPTION_SIZE) << caption->text();
+      if (firstSize == 0) firstSize = used;
+      EXPECT_DOUBLE_EQ(used, firstSize) << caption->text() << " is drawn at another size than the bar's first";
+      // Wholly inside the caption's box, which lies inside the button.
+      const engine::Rect t = caption->textBounds();
+      EXPECT_GE(t.y, -0.01) << caption->text();
+      EXPECT_LE(t.y + t.height, caption->boxHeight() + 0.01) << caption->text();
+      EXPECT_LE(caption->y() + caption->boxHeight(), b->height() / p.views.drawScale() + 0.01) << caption->text();
     }
-  }
+  });
 }
 
 }  // namespace
