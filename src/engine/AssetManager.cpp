@@ -194,7 +194,9 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
     } else {
       int keptW = keptSide(w, from, to), keptH = keptSide(h, from, to);
       // Each distinct source rectangle once, and where it is kept.
-      for (const auto& [name, rect] : info->regions) {
+      for (const auto& entry : info->regions) {
+        const std::string& name = entry.first;
+        const Rect& rect = entry.second;
         auto same = [&rect](const Rect& r) {
           return r.x == rect.x && r.y == rect.y && r.width == rect.width && r.height == rect.height;
         };
