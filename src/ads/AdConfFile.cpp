@@ -2,8 +2,6 @@
 // The saved-time record's file.
 #include "ads/AdConfFile.h"
 
-#include <zlib.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/Trace.h"
+#include "persistence/PackedText.h"
 #include "persistence/SharedObjectStore.h"
 
 namespace spider::ads {
@@ -19,53 +18,19 @@ namespace {
 
 using persistence::SharedObjectStore;
 
-constexpr int RAW_DEFLATE_WINDOW = -15;
-
-std::vector<std::uint8_t> deflateRaw(const std::vector<std::uint8_t>& in) {
-  z_stream z{};
-  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, RAW_DEFLATE_WINDOW, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-  std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(in.size())));
-  z.next_in = const_cast<Bytef*>(in.data());
-  z.avail_in = static_cast<uInt>(in.size());
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
-  const int rc = deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return rc == Z_STREAM_END ? out : std::vector<std::uint8_t>{};
-}
-
 // The inflated bytes, or nothing when the stream is damaged, unfinished or inflates past
 // the cap.
 std::optional<std::vector<std::uint8_t>> inflateRaw(const std::vector<std::uint8_t>& in, std::size_t cap,
                                                     std::string& why) {
-  z_stream z{};
-  if (inflateInit2(&z, RAW_DEFLATE_WINDOW) != Z_OK) {
-    why = "cannot start inflating";
-    return std::nullopt;
-  }
   std::vector<std::uint8_t> out;
-  std::uint8_t chunk[16384];
-  z.next_in = const_cast<Bytef*>(in.data());
-  z.avail_in = static_cast<uInt>(in.size());
-  int rc = Z_OK;
-  while (rc == Z_OK) {
-    z.next_out = chunk;
-    z.avail_out = sizeof chunk;
-    rc = inflate(&z, Z_NO_FLUSH);
-    out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
-    if (out.size() > cap) {
-      inflateEnd(&z);
-      why = "inflates past " + std::to_string(cap) + " bytes";
-      return std::nullopt;
-    }
+  switch (persistence::inflateBytes(in.data(), in.size(), cap, out)) {
+    case persistence::InflateFailure::None: return out;
+    case persistence::InflateFailure::CannotStart: why = "cannot start inflating"; break;
+    case persistence::InflateFailure::TooLarge: why = "inflates past " + std::to_string(cap) + " bytes"; break;
+    case persistence::InflateFailure::CutShort:
+    case persistence::InflateFailure::Damaged: why = "not a complete DEFLATE stream"; break;
   }
-  inflateEnd(&z);
-  if (rc != Z_STREAM_END) {
-    why = "not a complete DEFLATE stream";
-    return std::nullopt;
-  }
-  return out;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -74,7 +39,8 @@ AdConfFile::AdConfFile(const std::string& directory)
     : _path(directory.empty() ? "" : directory + "/" + FILE_NAME) {}
 
 std::vector<std::uint8_t> AdConfFile::encode(const nlohmann::json& record) {
-  return deflateRaw(SharedObjectStore::encodeTyped(SharedObjectStore::MAP_TYPE, record));
+  const std::vector<std::uint8_t> raw = SharedObjectStore::encodeTyped(SharedObjectStore::MAP_TYPE, record);
+  return persistence::deflateBytes(raw.data(), raw.size(), persistence::DEFLATE_BEST_LEVEL);
 }
 
 std::optional<nlohmann::json> AdConfFile::decode(const std::vector<std::uint8_t>& bytes, std::string& why) {

@@ -2,9 +2,7 @@
 // The kept promotion picture and its stored form.
 #include "social/ImageCache.h"
 
-#include <zlib.h>
-
-#include <algorithm>
+#include "persistence/PackedText.h"
 
 namespace spider::social {
 namespace {
@@ -20,34 +18,16 @@ bool deflatePixels(const std::vector<std::uint32_t>& argb, std::size_t cap, Byte
     raw[4 * i + 2] = std::uint8_t(argb[i] >> 8);
     raw[4 * i + 3] = std::uint8_t(argb[i]);
   }
-  z_stream z{};
-  if (deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
-  out.resize(std::min<std::size_t>(deflateBound(&z, raw.size()), cap + 1));
-  z.next_in = raw.data();
-  z.avail_in = static_cast<uInt>(raw.size());
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
-  const int result = deflate(&z, Z_FINISH);
-  const std::size_t written = z.total_out;
-  deflateEnd(&z);
-  if (result != Z_STREAM_END || written > cap) return false;
-  out.resize(written);
-  return true;
+  out = persistence::deflateBytes(raw.data(), raw.size(), persistence::DEFLATE_DEFAULT_LEVEL, cap);
+  return !out.empty();
 }
 
 bool inflatePixels(const Bytes& packed, std::size_t expected, std::vector<std::uint32_t>& argb) {
-  Bytes raw(expected);
-  z_stream z{};
-  if (inflateInit2(&z, -15) != Z_OK) return false;
-  z.next_in = const_cast<Bytes::value_type*>(packed.data());
-  z.avail_in = static_cast<uInt>(packed.size());
-  z.next_out = raw.data();
-  z.avail_out = static_cast<uInt>(raw.size());
-  const int result = inflate(&z, Z_FINISH);
-  const std::size_t written = z.total_out;
-  inflateEnd(&z);
-  // Exactly the size: a longer stream stops at the end of the buffer and is refused too.
-  if (result != Z_STREAM_END || written != expected) return false;
+  Bytes raw;
+  // Exactly the size: a longer stream is refused at the cap, a shorter one here.
+  if (persistence::inflateBytes(packed.data(), packed.size(), expected, raw) != persistence::InflateFailure::None ||
+      raw.size() != expected)
+    return false;
   argb.resize(expected / 4);
   for (std::size_t i = 0; i < argb.size(); ++i)
     argb[i] = std::uint32_t(raw[4 * i]) << 24 | std::uint32_t(raw[4 * i + 1]) << 16 |
