@@ -15,6 +15,13 @@ namespace spider::platform {
 // it is drawn at, and tinted (the coloured table felt). A picture stretched as it is drawn
 // is sampled from where a clip cuts it, so a partial redraw of it would not meet the pixels
 // around it; copied, every redrawn part is the same pixels. Let go with the texture.
+// A drawn column (or row) of a stretched grey picture: its two texels and the second's
+// weight of 256.
+struct GreyTap {
+  int i0, i1;
+  int f;
+};
+
 struct DrawnCopy {
   SDL_Rect source;
   SDL_Color tint;
@@ -31,14 +38,14 @@ class SdlTexture : public engine::NativeTexture {
   SdlTexture(SDL_Texture* t, int w, int h, bool o) : texture(t), width(w), height(h), opaque(o) {}
   ~SdlTexture() override {
     dropTinted();
-    SDL_DestroyTexture(texture);
+    if (texture) SDL_DestroyTexture(texture);
   }
   void dropTinted() {
     for (const DrawnCopy& c : tinted)
       if (c.texture) SDL_DestroyTexture(c.texture);
     tinted.clear();
   }
-  SDL_Texture* texture;
+  SDL_Texture* texture;  // null for a grey picture drawn in software until a draw needs it
   int width, height;
   bool opaque;  // kept in the target's own format, drawn as a plain copy at full opacity
   std::vector<DrawnCopy> tinted;
@@ -47,15 +54,17 @@ class SdlTexture : public engine::NativeTexture {
   std::vector<std::uint8_t> opaqueBits;
   std::unordered_map<std::uint64_t, SDL_Rect> cores;
   // For software drawing of an opaque grey picture (the felt, tinted by the table's
-  // colour): one byte a texel, and one size of it as drawn (a quarter of a copy in the
-  // target's format, which at a window's size is 4 MB at 1280x800).
+  // colour): one byte a texel, sampled at each drawn pixel, and no texture in the
+  // renderer until a draw the sampling cannot do needs one (a quarter of the texture,
+  // and no copy at the drawn size, which is 1 MB at 1280x800).
   std::vector<std::uint8_t> grey;
-  struct GreyCopy {
+  // Where each drawn column and row of the last size drawn takes its texels.
+  struct GreyTaps {
     SDL_Rect source{0, 0, 0, 0};
     int w = 0, h = 0;
     bool smooth = false;
-    std::vector<std::uint8_t> pixels;
-  } greyCopy;
+    std::vector<GreyTap> xs, ys;
+  } greyTaps;
   bool opaqueAt(int x, int y) const {
     const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     return (opaqueBits[i / 8] >> (i % 8)) & 1;
@@ -119,46 +128,42 @@ bool isGrey(const engine::Bitmap& b) {
   return true;
 }
 
-// `source` (inside a w-wide grey plane) stretched onto out.w x out.h: bilinear on texel
-// centres when smooth, else the nearest texel. Every pixel depends only on its own place,
-// so any part of it redrawn meets the pixels around it.
-void stretchGrey(const std::vector<std::uint8_t>& plane, int planeW, int planeH, const SDL_Rect& source,
-                 bool smooth, int w, int h, std::vector<std::uint8_t>& out) {
-  out.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-  struct Tap {
-    int i0, i1;
-    int f;  // weight of i1, of 256
-  };
-  const auto taps = [smooth](int n, int from, int size, int limit) {
-    std::vector<Tap> t(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-      const double u = (k + 0.5) * size / n - 0.5;
-      if (!smooth) {
-        const int i = std::clamp(from + static_cast<int>((k + 0.5) * size / n), 0, limit - 1);
-        t[static_cast<std::size_t>(k)] = {i, i, 0};
-        continue;
-      }
-      const double fl = std::floor(u);
-      const int a = std::clamp(from + static_cast<int>(fl), from, from + size - 1);
-      const int b = std::clamp(from + static_cast<int>(fl) + 1, from, from + size - 1);
-      t[static_cast<std::size_t>(k)] = {std::min(a, limit - 1), std::min(b, limit - 1),
-                                        static_cast<int>(std::lround((u - fl) * 256))};
+// Where the n drawn columns (or rows) of [from, from + size) of a limit-wide plane take
+// their texels: bilinear between texel centres when smooth, else the nearest texel. Each
+// depends only on its own place, so any part of a stretch redrawn meets the pixels
+// around it.
+std::vector<GreyTap> greyTaps(int n, int from, int size, int limit, bool smooth) {
+  std::vector<GreyTap> t(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const double u = (k + 0.5) * size / n - 0.5;
+    if (!smooth) {
+      const int i = std::clamp(from + static_cast<int>((k + 0.5) * size / n), 0, limit - 1);
+      t[static_cast<std::size_t>(k)] = {i, i, 0};
+      continue;
     }
-    return t;
-  };
-  const std::vector<Tap> xs = taps(w, source.x, source.w, planeW), ys = taps(h, source.y, source.h, planeH);
-  for (int y = 0; y < h; ++y) {
-    const Tap& ty = ys[static_cast<std::size_t>(y)];
-    const std::uint8_t* r0 = plane.data() + static_cast<std::size_t>(ty.i0) * static_cast<std::size_t>(planeW);
-    const std::uint8_t* r1 = plane.data() + static_cast<std::size_t>(ty.i1) * static_cast<std::size_t>(planeW);
-    std::uint8_t* o = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-    for (int x = 0; x < w; ++x) {
-      const Tap& tx = xs[static_cast<std::size_t>(x)];
-      const int top = r0[tx.i0] * (256 - tx.f) + r0[tx.i1] * tx.f;
-      const int bottom = r1[tx.i0] * (256 - tx.f) + r1[tx.i1] * tx.f;
-      o[x] = static_cast<std::uint8_t>((top * (256 - ty.f) + bottom * ty.f + (1 << 15)) >> 16);
-    }
+    const double fl = std::floor(u);
+    const int a = std::clamp(from + static_cast<int>(fl), from, from + size - 1);
+    const int b = std::clamp(from + static_cast<int>(fl) + 1, from, from + size - 1);
+    t[static_cast<std::size_t>(k)] = {std::min(a, limit - 1), std::min(b, limit - 1),
+                                      static_cast<int>(std::lround((u - fl) * 256))};
   }
+  return t;
+}
+
+// One plane row filtered across the drawn columns xs[0, n): 256 times the grey, unrounded.
+void filterGreyRow(const std::uint8_t* row, const GreyTap* xs, int n, std::uint16_t* out) {
+  for (int x = 0; x < n; ++x)
+    out[x] = static_cast<std::uint16_t>(row[xs[x].i0] * (256 - xs[x].f) + row[xs[x].i1] * xs[x].f);
+}
+
+// A grey picture's RGBA texels again, for the texture a draw needs.
+engine::Bitmap rgbaOfGrey(const std::vector<std::uint8_t>& grey, int w, int h) {
+  engine::Bitmap b(w, h);
+  for (std::size_t i = 0; i < grey.size() && i * 4 + 3 < b.rgba.size(); ++i) {
+    b.rgba[i * 4] = b.rgba[i * 4 + 1] = b.rgba[i * 4 + 2] = grey[i];
+    b.rgba[i * 4 + 3] = 255;
+  }
+  return b;
 }
 
 bool isOpaque(const engine::Bitmap& b) {
@@ -252,6 +257,7 @@ void SdlRenderer::retarget(SDL_Renderer* renderer, SDL_Surface* offscreen) {
 std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::Bitmap& pixels) {
   if (pixels.isEmpty()) return nullptr;
   const bool opaque = _software && isOpaque(pixels);
+  if (opaque && isGrey(pixels)) return greyTexture(pixels);
   const Uint32 format = opaque ? _opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* t = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (!t) return nullptr;
@@ -261,10 +267,6 @@ std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   auto out = std::make_unique<SdlTexture>(t, pixels.width, pixels.height, opaque);
-  if (opaque && isGrey(pixels)) {
-    out->grey.resize(pixels.rgba.size() / 4);
-    for (std::size_t i = 0; i < out->grey.size(); ++i) out->grey[i] = pixels.rgba[i * 4];
-  }
   if (_software && !opaque) {
     const std::size_t n = pixels.rgba.size() / 4;
     out->opaqueBits.assign((n + 7) / 8, 0);
@@ -274,9 +276,40 @@ std::unique_ptr<engine::NativeTexture> SdlRenderer::createTexture(const engine::
   return out;
 }
 
+// Software drawing keeps an opaque grey picture as its grey plane alone.
+std::unique_ptr<SdlTexture> SdlRenderer::greyTexture(const engine::Bitmap& pixels) {
+  auto out = std::make_unique<SdlTexture>(nullptr, pixels.width, pixels.height, true);
+  out->grey.resize(pixels.rgba.size() / 4);
+  for (std::size_t i = 0; i < out->grey.size(); ++i) out->grey[i] = pixels.rgba[i * 4];
+  return out;
+}
+
+// The renderer's texture of a picture: a grey one has it made from its plane when a draw
+// first needs it (flipped, turned, translucent or blended), and keeps it while it lives.
+SDL_Texture* SdlRenderer::textureOf(SdlTexture& t) {
+  if (t.texture || t.grey.empty()) return t.texture;
+  SDL_Texture* made = SDL_CreateTexture(_renderer, _opaqueFormat, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+  if (!made || !uploadNative(made, rgbaOfGrey(t.grey, t.width, t.height), _opaqueFormat)) {
+    if (made) SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  t.texture = made;
+  return made;
+}
+
 bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bitmap& pixels) {
   auto& t = static_cast<SdlTexture&>(texture);
   if (pixels.width != t.width || pixels.height != t.height) return false;
+  if (!t.grey.empty()) {
+    // A grey picture takes its plane again; a texture a draw made comes back when needed.
+    if (!isOpaque(pixels) || !isGrey(pixels)) return false;
+    for (std::size_t i = 0; i < t.grey.size(); ++i) t.grey[i] = pixels.rgba[i * 4];
+    t.dropTinted();
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+    return true;
+  }
   // After a device reset the old texture object is gone with the device: make a new one.
   // The same format as before: the restored pixels are the same picture.
   const Uint32 format = t.opaque ? _opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
@@ -399,6 +432,7 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
       SDL_RenderFillRectF(_renderer, &dst);
       return;
     }
+    if (!textureOf(*const_cast<SdlTexture*>(tex))) return;
     const SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
                        static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
     // An opaque picture at full opacity covers what is under it: a plain copy.
@@ -431,6 +465,7 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
   // triangles also crash on textured vertices outside the target, so there a skewed image
   // is drawn as the rotated rectangle of the same area.
   flushFills();
+  if (tex && !textureOf(*const_cast<SdlTexture*>(tex))) return;
   if (tex && q.uniformColor) {
     const double e1x = q.corners[1].x - q.corners[0].x, e1y = q.corners[1].y - q.corners[0].y;
     const double e2x = q.corners[2].x - q.corners[0].x, e2y = q.corners[2].y - q.corners[0].y;
@@ -534,18 +569,19 @@ bool SdlRenderer::drawCopied(SdlTexture& tex, const engine::DrawQuad& q, const S
   const bool opaqueCopy = tex.opaque && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE) && c.a == 255;
   const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
   const bool stretched = at.w != src.w || at.h != src.h;
-  if (at.w <= 0 || at.h <= 0 || src.w <= 0 || src.h <= 0 || !(stretched || (opaqueCopy && tinted))) return false;
+  if (at.w <= 0 || at.h <= 0 || src.w <= 0 || src.h <= 0) return false;
+  if (opaqueCopy && !tex.grey.empty()) {
+    dropCoveredFills({at.x, at.y, at.w, at.h});
+    flushFills();
+    if (drawGrey(tex, src, c, at, q.smoothing)) return true;
+  }
+  if (!(stretched || (opaqueCopy && tinted))) return false;
   // A screen's background stretched over the window would cost its whole size again for
   // each screen kept: only the tinted felt is copied at that size.
   int targetW = 0, targetH = 0;
   SDL_GetRendererOutputSize(_renderer, &targetW, &targetH);
   const bool large = static_cast<long>(at.w) * at.h * 4 > static_cast<long>(targetW) * targetH;
   if (large && !(opaqueCopy && tinted)) return false;
-  if (opaqueCopy && tinted && c.a == 255 && !tex.grey.empty()) {
-    dropCoveredFills({at.x, at.y, at.w, at.h});
-    flushFills();
-    if (drawGrey(tex, src, c, at, q.smoothing)) return true;
-  }
   SDL_Texture* copy = drawnCopy(tex, src, {c.r, c.g, c.b, 255}, at, q.smoothing, !(opaqueCopy && tinted));
   if (!copy) return false;
   SDL_SetTextureAlphaMod(copy, c.a);
@@ -556,9 +592,11 @@ bool SdlRenderer::drawCopied(SdlTexture& tex, const engine::DrawQuad& q, const S
   return true;
 }
 
-// A tinted opaque grey picture is written straight into the target from its grey copy at
-// the drawn size, through a table of the 256 tinted colours in the target's format: one
-// pass over the visible pixels, as a copy would be, from a quarter of the memory.
+// An opaque grey picture (the tinted felt) is written straight into the target, each
+// pixel sampled from the grey plane on its own (two filtered plane rows, then between
+// them) and tinted through a table of the 256 colours in the target's format: one pass
+// over the visible pixels, as a copy from a grey copy at the drawn size would be, without
+// that copy.
 bool SdlRenderer::drawGrey(SdlTexture& tex, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at, bool smooth) {
   SDL_Surface* target = _offscreen;
   if (!target)
@@ -567,11 +605,10 @@ bool SdlRenderer::drawGrey(SdlTexture& tex, const SDL_Rect& source, SDL_Color ti
   const PixelRect v = visible({at.x, at.y, at.w, at.h});
   if (v.w <= 0 || v.h <= 0) return true;
   if (v.x + v.w > target->w || v.y + v.h > target->h) return false;
-  SdlTexture::GreyCopy& g = tex.greyCopy;
+  SdlTexture::GreyTaps& g = tex.greyTaps;
   if (g.w != at.w || g.h != at.h || g.smooth != smooth || !SDL_RectEquals(&g.source, &source)) {
-    g.pixels.clear();
-    g.pixels.shrink_to_fit();
-    stretchGrey(tex.grey, tex.width, tex.height, source, smooth, at.w, at.h, g.pixels);
+    g.xs = greyTaps(at.w, source.x, source.w, tex.width, smooth);
+    g.ys = greyTaps(at.h, source.y, source.h, tex.height, smooth);
     g.source = source;
     g.w = at.w;
     g.h = at.h;
@@ -581,13 +618,32 @@ bool SdlRenderer::drawGrey(SdlTexture& tex, const SDL_Rect& source, SDL_Color ti
   for (int i = 0; i < 256; ++i)
     lut[i] = SDL_MapRGB(target->format, static_cast<Uint8>(i * tint.r / 255), static_cast<Uint8>(i * tint.g / 255),
                         static_cast<Uint8>(i * tint.b / 255));
+  // Two plane rows filtered across the visible columns: the next drawn row mostly takes
+  // one or both again.
+  const GreyTap* xs = g.xs.data() + (v.x - at.x);
+  _greyRows.resize(static_cast<std::size_t>(v.w) * 2);
+  struct Slot {
+    int row;
+    std::uint16_t* pixels;
+  } slots[2] = {{-1, _greyRows.data()}, {-1, _greyRows.data() + v.w}};
+  const auto filtered = [&](int row, int keep) -> const std::uint16_t* {
+    for (const Slot& s : slots)
+      if (s.row == row) return s.pixels;
+    Slot& s = slots[0].row == keep ? slots[1] : slots[0];
+    filterGreyRow(tex.grey.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(tex.width), xs, v.w,
+                  s.pixels);
+    s.row = row;
+    return s.pixels;
+  };
   SDL_RenderFlush(_renderer);  // what was drawn before lands first
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
   for (int y = v.y; y < v.y + v.h; ++y) {
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch);
-    const std::uint8_t* in = g.pixels.data() + static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(at.w) +
-                             static_cast<std::size_t>(v.x - at.x);
-    for (int x = 0; x < v.w; ++x) out[v.x + x] = lut[in[x]];
+    const GreyTap& ty = g.ys[static_cast<std::size_t>(y - at.y)];
+    const std::uint16_t* top = filtered(ty.i0, ty.i1);
+    const std::uint16_t* bottom = filtered(ty.i1, ty.i0);
+    const int fy = ty.f, gy = 256 - ty.f;
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch) + v.x;
+    for (int x = 0; x < v.w; ++x) out[x] = lut[(top[x] * gy + bottom[x] * fy + (1 << 15)) >> 16];
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;
@@ -616,6 +672,8 @@ SDL_Texture* SdlRenderer::drawnCopy(SdlTexture& tex, const SDL_Rect& source, SDL
     }
     return nullptr;
   }
+  SDL_Texture* picture = textureOf(tex);
+  if (!picture) return nullptr;
   const Uint32 format = tex.opaque ? _opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!copy) return nullptr;
@@ -625,12 +683,12 @@ SDL_Texture* SdlRenderer::drawnCopy(SdlTexture& tex, const SDL_Rect& source, SDL
   if (clipped) SDL_RenderGetClipRect(_renderer, &clip);
   bool ok = SDL_SetRenderTarget(_renderer, copy) == 0;
   if (ok) {
-    SDL_SetTextureColorMod(tex.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex.texture, 255);
-    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(tex.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture, 255);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const SDL_Rect whole{0, 0, w, h};
-    ok = SDL_RenderCopy(_renderer, tex.texture, &source, &whole) == 0;
+    ok = SDL_RenderCopy(_renderer, picture, &source, &whole) == 0;
   }
   SDL_SetRenderTarget(_renderer, target);
   SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);

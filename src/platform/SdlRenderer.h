@@ -57,6 +57,8 @@ class SdlRenderer : public engine::Renderer {
   bool drawCopied(SdlTexture& texture, const engine::DrawQuad& q, const SDL_FRect& dst, int flip, SDL_Color c,
                   int blend);
   bool drawGrey(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at, bool smooth);
+  std::unique_ptr<SdlTexture> greyTexture(const engine::Bitmap& pixels);
+  SDL_Texture* textureOf(SdlTexture& texture);
   SDL_Texture* drawnCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at,
                          bool smooth, bool atRest);
   void dropOldestCopy(SdlTexture& texture);
@@ -72,6 +74,7 @@ class SdlRenderer : public engine::Renderer {
   std::uint64_t _drawSerial = 0;
   std::uint64_t _frameSerial = 0;
   engine::Bitmap _kept;
+  std::vector<std::uint16_t> _greyRows;  // two filtered rows of a grey picture being drawn
 };
 
 // Decodes a PNG into RGBA pixels, interlaced ones too (defined with the PNG decoder).
