@@ -9,19 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/GreyStretch.h"
+
 namespace spider::platform {
 
 // Part of a texture made ready to draw texel for pixel in software: stretched to the size
 // it is drawn at, and tinted (the coloured table felt). A picture stretched as it is drawn
 // is sampled from where a clip cuts it, so a partial redraw of it would not meet the pixels
 // around it; copied, every redrawn part is the same pixels. Let go with the texture.
-// A drawn column (or row) of a stretched grey picture: its two texels and the second's
-// weight of 256.
-struct GreyTap {
-  int i0, i1;
-  int f;
-};
-
 struct DrawnCopy {
   SDL_Rect source;
   SDL_Color tint;
@@ -58,13 +53,7 @@ class SdlTexture : public engine::NativeTexture {
   // renderer until a draw the sampling cannot do needs one (a quarter of the texture,
   // and no copy at the drawn size, which is 1 MB at 1280x800).
   std::vector<std::uint8_t> grey;
-  // Where each drawn column and row of the last size drawn takes its texels.
-  struct GreyTaps {
-    SDL_Rect source{0, 0, 0, 0};
-    int w = 0, h = 0;
-    bool smooth = false;
-    std::vector<GreyTap> xs, ys;
-  } greyTaps;
+  GreyStretch greyStretch;  // for the last size it was drawn at
   bool opaqueAt(int x, int y) const {
     const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     return (opaqueBits[i / 8] >> (i % 8)) & 1;
@@ -126,34 +115,6 @@ bool isGrey(const engine::Bitmap& b) {
   for (std::size_t i = 0; i + 2 < b.rgba.size(); i += 4)
     if (b.rgba[i] != b.rgba[i + 1] || b.rgba[i] != b.rgba[i + 2]) return false;
   return true;
-}
-
-// Where the n drawn columns (or rows) of [from, from + size) of a limit-wide plane take
-// their texels: bilinear between texel centres when smooth, else the nearest texel. Each
-// depends only on its own place, so any part of a stretch redrawn meets the pixels
-// around it.
-std::vector<GreyTap> greyTaps(int n, int from, int size, int limit, bool smooth) {
-  std::vector<GreyTap> t(static_cast<std::size_t>(n));
-  for (int k = 0; k < n; ++k) {
-    const double u = (k + 0.5) * size / n - 0.5;
-    if (!smooth) {
-      const int i = std::clamp(from + static_cast<int>((k + 0.5) * size / n), 0, limit - 1);
-      t[static_cast<std::size_t>(k)] = {i, i, 0};
-      continue;
-    }
-    const double fl = std::floor(u);
-    const int a = std::clamp(from + static_cast<int>(fl), from, from + size - 1);
-    const int b = std::clamp(from + static_cast<int>(fl) + 1, from, from + size - 1);
-    t[static_cast<std::size_t>(k)] = {std::min(a, limit - 1), std::min(b, limit - 1),
-                                      static_cast<int>(std::lround((u - fl) * 256))};
-  }
-  return t;
-}
-
-// One plane row filtered across the drawn columns xs[0, n): 256 times the grey, unrounded.
-void filterGreyRow(const std::uint8_t* row, const GreyTap* xs, int n, std::uint16_t* out) {
-  for (int x = 0; x < n; ++x)
-    out[x] = static_cast<std::uint16_t>(row[xs[x].i0] * (256 - xs[x].f) + row[xs[x].i1] * xs[x].f);
 }
 
 // A grey picture's RGBA texels again, for the texture a draw needs.
@@ -593,10 +554,9 @@ bool SdlRenderer::drawCopied(SdlTexture& tex, const engine::DrawQuad& q, const S
 }
 
 // An opaque grey picture (the tinted felt) is written straight into the target, each
-// pixel sampled from the grey plane on its own (two filtered plane rows, then between
-// them) and tinted through a table of the 256 colours in the target's format: one pass
-// over the visible pixels, as a copy from a grey copy at the drawn size would be, without
-// that copy.
+// pixel sampled from the grey plane on its own and tinted through a table of the 256
+// colours in the target's format: a pass over the visible pixels about as cheap as a copy
+// from a grey copy at the drawn size, without that copy.
 bool SdlRenderer::drawGrey(SdlTexture& tex, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at, bool smooth) {
   SDL_Surface* target = _offscreen;
   if (!target)
@@ -605,45 +565,27 @@ bool SdlRenderer::drawGrey(SdlTexture& tex, const SDL_Rect& source, SDL_Color ti
   const PixelRect v = visible({at.x, at.y, at.w, at.h});
   if (v.w <= 0 || v.h <= 0) return true;
   if (v.x + v.w > target->w || v.y + v.h > target->h) return false;
-  SdlTexture::GreyTaps& g = tex.greyTaps;
-  if (g.w != at.w || g.h != at.h || g.smooth != smooth || !SDL_RectEquals(&g.source, &source)) {
-    g.xs = greyTaps(at.w, source.x, source.w, tex.width, smooth);
-    g.ys = greyTaps(at.h, source.y, source.h, tex.height, smooth);
-    g.source = source;
-    g.w = at.w;
-    g.h = at.h;
-    g.smooth = smooth;
+  GreyStretch& g = tex.greyStretch;
+  const GreyStretch::Part part{source.x, source.y, source.w, source.h};
+  if (!g.isFor(tex.width, tex.height, part, at.w, at.h, smooth)) g.prepare(tex.width, tex.height, part, at.w, at.h, smooth);
+  GreyColours& lut = _greyColours;
+  if (!lut.made || lut.format != target->format->format || lut.r != tint.r || lut.g != tint.g || lut.b != tint.b) {
+    for (int i = 0; i < 256; ++i)
+      lut.colours[i] = SDL_MapRGB(target->format, static_cast<Uint8>(i * tint.r / 255),
+                                  static_cast<Uint8>(i * tint.g / 255), static_cast<Uint8>(i * tint.b / 255));
+    lut.made = true;
+    lut.format = target->format->format;
+    lut.r = tint.r;
+    lut.g = tint.g;
+    lut.b = tint.b;
   }
-  Uint32 lut[256];
-  for (int i = 0; i < 256; ++i)
-    lut[i] = SDL_MapRGB(target->format, static_cast<Uint8>(i * tint.r / 255), static_cast<Uint8>(i * tint.g / 255),
-                        static_cast<Uint8>(i * tint.b / 255));
-  // Two plane rows filtered across the visible columns: the next drawn row mostly takes
-  // one or both again.
-  const GreyTap* xs = g.xs.data() + (v.x - at.x);
-  _greyRows.resize(static_cast<std::size_t>(v.w) * 2);
-  struct Slot {
-    int row;
-    std::uint16_t* pixels;
-  } slots[2] = {{-1, _greyRows.data()}, {-1, _greyRows.data() + v.w}};
-  const auto filtered = [&](int row, int keep) -> const std::uint16_t* {
-    for (const Slot& s : slots)
-      if (s.row == row) return s.pixels;
-    Slot& s = slots[0].row == keep ? slots[1] : slots[0];
-    filterGreyRow(tex.grey.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(tex.width), xs, v.w,
-                  s.pixels);
-    s.row = row;
-    return s.pixels;
-  };
   SDL_RenderFlush(_renderer);  // what was drawn before lands first
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+  g.begin(tex.grey.data(), v.x - at.x, v.w);
   for (int y = v.y; y < v.y + v.h; ++y) {
-    const GreyTap& ty = g.ys[static_cast<std::size_t>(y - at.y)];
-    const std::uint16_t* top = filtered(ty.i0, ty.i1);
-    const std::uint16_t* bottom = filtered(ty.i1, ty.i0);
-    const int fy = ty.f, gy = 256 - ty.f;
+    const std::uint8_t* greys = g.row(y - at.y);
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch) + v.x;
-    for (int x = 0; x < v.w; ++x) out[x] = lut[(top[x] * gy + bottom[x] * fy + (1 << 15)) >> 16];
+    for (int x = 0; x < v.w; ++x) out[x] = lut.colours[greys[x]];
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;

@@ -74,7 +74,13 @@ class SdlRenderer : public engine::Renderer {
   std::uint64_t _drawSerial = 0;
   std::uint64_t _frameSerial = 0;
   engine::Bitmap _kept;
-  std::vector<std::uint16_t> _greyRows;  // two filtered rows of a grey picture being drawn
+  // A grey picture's 256 tinted colours in the target's format, for the last tint.
+  struct GreyColours {
+    bool made = false;
+    std::uint32_t format = 0;
+    std::uint8_t r = 0, g = 0, b = 0;
+    std::uint32_t colours[256] = {};
+  } _greyColours;
 };
 
 // Decodes a PNG into RGBA pixels, interlaced ones too (defined with the PNG decoder).
