@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The SDL renderer's software shortcuts draw what a plain stretch would: a stretched
-// picture reaching outside the target, and a tinted opaque picture.
+// picture reaching outside the target, a tinted opaque picture, and the felt (an opaque
+// grey picture) sampled as it is drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "GreyReference.h"
 #include "engine/Backend.h"
 #include "platform/HeadlessBackend.h"
 
@@ -190,6 +194,161 @@ TEST(SdlRendererBlend, APictureWithAnOpaqueMiddleBlendsOnlyItsEdges) {
     EXPECT_NEAR(px[1], p.green, 2) << p.x << "," << p.y;
     EXPECT_NEAR(px[2], p.blue, 2) << p.x << "," << p.y;
   }
+}
+
+// An opaque grey picture with a fine grain, as the felt is.
+Bitmap feltPicture(int w, int h) {
+  Bitmap b(w, h);
+  std::uint32_t seed = 99;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      const auto g = static_cast<std::uint8_t>(seed >> 23);
+      std::uint8_t* p = b.at(x, y);
+      p[0] = p[1] = p[2] = g;
+      p[3] = 255;
+    }
+  return b;
+}
+
+DrawQuad feltQuad(const NativeTexture* t, int w, int h, double x, double y, double width, double height,
+                  Color tint) {
+  DrawQuad q;
+  q.texture = t;
+  q.textureId = 7;
+  q.source = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  q.corners[0] = {x, y};
+  q.corners[1] = {x + width, y};
+  q.corners[2] = {x, y + height};
+  q.corners[3] = {x + width, y + height};
+  for (Color& c : q.colors) c = tint;
+  return q;
+}
+
+// The felt as a grey copy at the drawn size gave it: each pixel the bilinear sample of
+// its own place, tinted by channel.
+TEST(SdlRendererFelt, DrawnOnTheFlyItIsTheGreyCopysPixelsAtRestSlidingAndTinted) {
+  constexpr int FW = 96, FH = 64, PW = 37, PH = 23;
+  const Bitmap picture = feltPicture(PW, PH);
+  std::vector<std::uint8_t> plane(static_cast<std::size_t>(PW * PH));
+  for (std::size_t i = 0; i < plane.size(); ++i) plane[i] = picture.rgba[i * 4];
+  const std::vector<std::uint8_t> copy = wholeStretch(plane, PW, PH, {0, 0, PW, PH}, true, FW, FH);
+  struct Case {
+    const char* name;
+    int x, y;
+    Color tint;
+  };
+  const Case cases[] = {
+      {"at rest, green", 0, 0, 0x2E6B3F},
+      {"at rest, untinted", 0, 0, WHITE},
+      {"sliding in from the right", 53, 0, 0x4080FF},
+      {"sliding out to the left", -61, 0, 0xC03020},
+      {"coming up from below", 0, 29, 0x2E6B3F},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessBackend backend(FW, FH, 1);
+    Renderer& r = backend.renderer();
+    auto texture = r.createTexture(picture);
+    ASSERT_NE(texture, nullptr);
+    r.beginFrame(BLACK);
+    r.draw(feltQuad(texture.get(), PW, PH, c.x, c.y, FW, FH, c.tint));
+    r.endFrame();
+    Bitmap frame;
+    ASSERT_TRUE(r.readFrame(frame));
+    int bad = 0;
+    for (int y = 0; y < FH; ++y)
+      for (int x = 0; x < FW; ++x) {
+        const int u = x - c.x, v = y - c.y;
+        const bool inside = u >= 0 && u < FW && v >= 0 && v < FH;
+        const int g = inside ? copy[static_cast<std::size_t>(v * FW + u)] : 0;
+        const std::uint8_t* p = frame.at(x, y);
+        const int want[3] = {inside ? g * red(c.tint) / 255 : 0, inside ? g * green(c.tint) / 255 : 0,
+                             inside ? g * blue(c.tint) / 255 : 0};
+        if ((p[0] != want[0] || p[1] != want[1] || p[2] != want[2]) && bad++ < 3)
+          ADD_FAILURE() << "at " << x << "," << y << ": " << int(p[0]) << " " << int(p[1]) << " " << int(p[2])
+                        << " instead of " << want[0] << " " << want[1] << " " << want[2];
+      }
+  }
+}
+
+// A redraw clipped to a damaged area of a magenta frame draws there the pixels of the
+// whole draw, and nothing outside it, at rest and partly off-screen.
+TEST(SdlRendererFelt, AClippedRedrawMeetsTheWholeDraw) {
+  constexpr int FW = 96, FH = 64, PW = 37, PH = 23;
+  const Bitmap picture = feltPicture(PW, PH);
+  const Rect clips[] = {{13, 7, 29, 31}, {0, 0, 1, FH}, {FW - 17, FH - 5, 17, 5}, {40.5, 20.25, 10.5, 9.5}};
+  for (int x : {0, -45}) {
+    HeadlessBackend backend(FW, FH, 1);
+    Renderer& r = backend.renderer();
+    auto texture = r.createTexture(picture);
+    const DrawQuad q = feltQuad(texture.get(), PW, PH, x, 0, FW, FH, 0x2E6B3F);
+    r.beginFrame(BLACK);
+    r.draw(q);
+    r.endFrame();
+    Bitmap wholeFrame;
+    ASSERT_TRUE(r.readFrame(wholeFrame));
+    for (const Rect& clip : clips) {
+      SCOPED_TRACE("felt at " + std::to_string(x) + ", clip at " + std::to_string(clip.x) + "," + std::to_string(clip.y));
+      r.beginFrame(0xFF00FF);
+      r.endFrame();
+      r.setClip(&clip);
+      r.beginFrame(BLACK);
+      r.draw(q);
+      r.endFrame();
+      r.setClip(nullptr);
+      Bitmap redrawn;
+      ASSERT_TRUE(r.readFrame(redrawn));
+      const int l = static_cast<int>(std::floor(clip.x)), t = static_cast<int>(std::floor(clip.y));
+      const int rr = static_cast<int>(std::ceil(clip.right())), b = static_cast<int>(std::ceil(clip.bottom()));
+      int bad = 0;
+      for (int y = 0; y < FH; ++y)
+        for (int xx = 0; xx < FW; ++xx) {
+          const bool in = xx >= l && xx < rr && y >= t && y < b;
+          const std::uint8_t* p = redrawn.at(xx, y);
+          const std::uint8_t* want = wholeFrame.at(xx, y);
+          const bool ok = in ? p[0] == want[0] && p[1] == want[1] && p[2] == want[2]
+                             : p[0] == 255 && p[1] == 0 && p[2] == 255;
+          if (!ok && bad++ < 3) ADD_FAILURE() << (in ? "inside" : "outside") << " the clip at " << xx << "," << y;
+        }
+    }
+  }
+}
+
+// Draws the felt's sampling cannot do get a texture made from the grey plane; a restore
+// after a lost context brings the new greys.
+TEST(SdlRendererFelt, AFlippedOrTranslucentGreyPictureAndARestoreDrawItsGreys) {
+  Bitmap two(2, 1);
+  const std::uint8_t greys[2] = {50, 200};
+  for (int x = 0; x < 2; ++x) {
+    std::uint8_t* p = two.at(x, 0);
+    p[0] = p[1] = p[2] = greys[x];
+    p[3] = 255;
+  }
+  HeadlessBackend backend(W, H, 1);
+  Renderer& r = backend.renderer();
+  auto texture = r.createTexture(two);
+  ASSERT_NE(texture, nullptr);
+  const auto drawn = [&](bool mirrored, double alpha) {
+    DrawQuad q = feltQuad(texture.get(), 2, 1, mirrored ? W : 0, 0, mirrored ? -W : W, H, WHITE);
+    q.smoothing = false;
+    q.alpha = alpha;
+    r.beginFrame(BLACK);
+    r.draw(q);
+    r.endFrame();
+    Bitmap frame;
+    EXPECT_TRUE(r.readFrame(frame));
+    return std::pair<int, int>{frame.at(2, H / 2)[1], frame.at(W - 3, H / 2)[1]};
+  };
+  EXPECT_EQ(drawn(false, 1), (std::pair<int, int>{50, 200}));
+  EXPECT_EQ(drawn(true, 1), (std::pair<int, int>{200, 50}));
+  const auto half = drawn(false, 0.5);
+  EXPECT_NEAR(half.first, 25, 2);
+  EXPECT_NEAR(half.second, 100, 2);
+  for (int x = 0; x < 2; ++x) two.at(x, 0)[0] = two.at(x, 0)[1] = two.at(x, 0)[2] = static_cast<std::uint8_t>(120 + x);
+  ASSERT_TRUE(r.updateTexture(*texture, two));
+  EXPECT_EQ(drawn(false, 1), (std::pair<int, int>{120, 121}));
+  EXPECT_EQ(drawn(true, 1), (std::pair<int, int>{121, 120}));
 }
 
 }  // namespace
