@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "base/StartupTrace.h"
@@ -38,12 +39,16 @@ int keptSide(int side, double from, double to) {
   return std::max(1, static_cast<int>(std::lround(side * (to / from))));
 }
 
-// Decodes a page and puts its regions one by one onto their kept places (see placeRegions).
+// Decodes a page row by row, each region going straight onto its kept place (see
+// placeRegions): the decoded page is never whole in memory.
 bool loadRegionsPlaced(Backend& backend, const std::string& path, const std::vector<Rect>& regions,
                        const std::vector<Rect>& places, int w, int h, Bitmap& out, std::string& error) {
-  Bitmap page;
-  if (!backend.decodeImage(path, page, error)) return false;
-  out = placeRegions(page, regions, places, w, h);
+  std::optional<RegionPlacer> placer;
+  const bool read = backend.decodeImageRows(
+      path, [&](int pageWidth, int pageHeight) { placer.emplace(pageWidth, pageHeight, regions, places, w, h); },
+      [&](const std::uint8_t* row) { placer->push(row); }, error);
+  if (!read || !placer) return false;
+  out = placer->finish();
   return true;
 }
 

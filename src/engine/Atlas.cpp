@@ -68,29 +68,49 @@ Bitmap resizeRegions(const Bitmap& page, double k, const std::vector<Rect>& regi
 }
 
 Bitmap placeRegions(const Bitmap& page, const std::vector<Rect>& from, const std::vector<Rect>& to, int w, int h) {
-  Bitmap out(w, h);
-  bool opaque = true;
-  for (std::size_t i = 3; i < page.rgba.size() && opaque; i += 4) opaque = page.rgba[i] == 255;
-  if (opaque) out.fill(0, 0, 0, 255);
+  RegionPlacer placer(page.width, page.height, from, to, w, h);
+  for (int y = 0; y < page.height; ++y) placer.push(page.at(0, y));
+  return placer.finish();
+}
+
+RegionPlacer::RegionPlacer(int pageWidth, int pageHeight, const std::vector<Rect>& from, const std::vector<Rect>& to,
+                           int w, int h)
+    : _pageWidth(pageWidth), _pageHeight(pageHeight), _out(w, h) {
   for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
     const Rect& r = from[i];
     const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
     const int rw = static_cast<int>(r.width), rh = static_cast<int>(r.height);
-    if (rw <= 0 || rh <= 0 || x0 < 0 || y0 < 0 || x0 + rw > page.width || y0 + rh > page.height) continue;
+    if (rw <= 0 || rh <= 0 || x0 < 0 || y0 < 0 || x0 + rw > pageWidth || y0 + rh > pageHeight) continue;
     const Rect& t = to[i];
     const int tx = static_cast<int>(t.x), ty = static_cast<int>(t.y), tw = static_cast<int>(t.width),
               th = static_cast<int>(t.height);
-    if (tx < 0 || ty < 0 || tx + tw > w || ty + th > h) continue;
-    if (tw == rw && th == rh) {
-      for (int y = 0; y < th; ++y) std::copy_n(page.at(x0, y0 + y), static_cast<std::size_t>(tw) * 4, out.at(tx, ty + y));
-      continue;
-    }
-    Bitmap piece(rw, rh);
-    for (int y = 0; y < rh; ++y) std::copy_n(page.at(x0, y0 + y), static_cast<std::size_t>(rw) * 4, piece.at(0, y));
-    const Bitmap resized = resampleBitmap(piece, tw, th);
-    for (int y = 0; y < th; ++y) std::copy_n(resized.at(0, y), static_cast<std::size_t>(tw) * 4, out.at(tx, ty + y));
+    if (tx < 0 || ty < 0 || tx + tw > w || ty + th > h || tw <= 0 || th <= 0) continue;
+    const bool copied = tw == rw && th == rh;
+    _pieces.push_back({x0, y0, rw, rh, tx, ty, copied,
+                       RowResizer(copied ? 0 : rw, rh, tw, th, _out.at(tx, ty), static_cast<std::size_t>(w) * 4)});
   }
-  return out;
+}
+
+void RegionPlacer::push(const std::uint8_t* row) {
+  if (_y >= _pageHeight) return;
+  for (int x = 0; x < _pageWidth && _opaque; ++x) _opaque = row[x * 4 + 3] == 255;
+  for (Piece& p : _pieces) {
+    if (_y < p.y0 || _y >= p.y0 + p.h) continue;
+    const std::uint8_t* part = row + static_cast<std::size_t>(p.x0) * 4;
+    if (p.copied)
+      std::copy_n(part, static_cast<std::size_t>(p.w) * 4, _out.at(p.tx, p.ty + _y - p.y0));
+    else
+      p.resizer.push(part);
+  }
+  ++_y;
+}
+
+Bitmap RegionPlacer::finish() {
+  // A page opaque everywhere stays so between the regions (which are opaque too).
+  if (_opaque)
+    for (std::size_t i = 3; i < _out.rgba.size(); i += 4) _out.rgba[i] = 255;
+  _pieces.clear();
+  return std::move(_out);
 }
 
 PackedPage packRegions(const std::vector<Rect>& sizes, int maxSide) {

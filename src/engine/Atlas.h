@@ -39,6 +39,31 @@ Bitmap resizeRegions(const Bitmap& page, double k, const std::vector<Rect>& regi
 // size) onto `to[i]` of a w x h page.
 Bitmap placeRegions(const Bitmap& page, const std::vector<Rect>& from, const std::vector<Rect>& to, int w, int h);
 
+// The same from a page handed over a row at a time, top to bottom (a decoder streaming
+// it): each region is copied or resized straight onto its place as its rows come, so the
+// page is never whole in memory beside the result.
+class RegionPlacer {
+ public:
+  RegionPlacer(int pageWidth, int pageHeight, const std::vector<Rect>& from, const std::vector<Rect>& to, int w,
+               int h);
+  // The page's next row (pageWidth RGBA pixels).
+  void push(const std::uint8_t* row);
+  // The placed page, once every row is in.
+  Bitmap finish();
+
+ private:
+  struct Piece {
+    int x0, y0, w, h;  // in the page
+    int tx, ty;        // its place
+    bool copied;       // same size: copied, else resized
+    RowResizer resizer;
+  };
+  int _pageWidth, _pageHeight, _y = 0;
+  bool _opaque = true;
+  Bitmap _out;
+  std::vector<Piece> _pieces;
+};
+
 // A page laid out anew for regions of the given sizes: rows of them, tallest first, each
 // PACK_GAP pixels from its neighbours and the edges, at the width with the least area (no
 // side over maxSide). Empty (width 0) when nothing fits.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -164,6 +165,17 @@ class Backend {
     if (factor != 1)
       out = resampleBitmap(out, std::max(1, static_cast<int>(out.width * factor + 0.5)),
                            std::max(1, static_cast<int>(out.height * factor + 0.5)));
+    return true;
+  }
+  // Hands a picture's RGBA rows to `row`, top to bottom, each once, after `start` got its
+  // size; backends stream them from the file, so that no whole decoded copy is held. False
+  // (with `error`) as decodeImage.
+  virtual bool decodeImageRows(const std::string& path, const std::function<void(int width, int height)>& start,
+                               const std::function<void(const std::uint8_t* rgba)>& row, std::string& error) {
+    Bitmap b;
+    if (!decodeImage(path, b, error)) return false;
+    start(b.width, b.height);
+    for (int y = 0; y < b.height; ++y) row(b.at(0, y));
     return true;
   }
   // The size of a picture without its pixels (backends read only the header); false

@@ -46,49 +46,85 @@ Bitmap resampleBitmap(const Bitmap& src, int width, int height) {
   return resampleRows(src.width, src.height, [&src](int y) { return src.at(0, y); }, width, height);
 }
 
-Bitmap resampleRows(int srcW, int srcH, const RowSource& source, int width, int height) {
-  if (srcW <= 0 || srcH <= 0 || width <= 0 || height <= 0) return Bitmap();
-  const auto xs = spans(srcW, width), ys = spans(srcH, height);
-  // Source rows filtered horizontally into premultiplied floats, kept only while the
-  // output rows still need them (a few rows, not a whole intermediate image).
-  std::vector<std::vector<float>> cache(static_cast<std::size_t>(srcH));
-  const auto row = [&](int y) -> const std::vector<float>& {
-    auto& r = cache[static_cast<std::size_t>(y)];
-    if (!r.empty()) return r;
-    r.assign(static_cast<std::size_t>(width) * 4, 0);
-    const std::uint8_t* line = source(y);
-    for (int x = 0; x < width; ++x) {
-      const Span& s = xs[static_cast<std::size_t>(x)];
-      float* acc = &r[static_cast<std::size_t>(x) * 4];
-      for (std::size_t w = 0; w < s.weights.size(); ++w) {
-        const std::uint8_t* p = line + static_cast<std::size_t>(s.first + static_cast<int>(w)) * 4;
-        const float a = p[3] * s.weights[w];
-        acc[0] += p[0] * a;
-        acc[1] += p[1] * a;
-        acc[2] += p[2] * a;
-        acc[3] += a;
-      }
+struct RowResizer::State {
+  int srcW, srcH, width, height;
+  std::uint8_t* out;
+  std::size_t stride;
+  std::vector<Span> xs, ys;
+  // Source rows filtered horizontally into premultiplied floats, in a ring of as many as
+  // an output row takes.
+  std::vector<std::vector<float>> ring;
+  int pushed = 0;  // source rows seen
+  int next = 0;    // output rows written
+};
+
+RowResizer::RowResizer(int srcW, int srcH, int width, int height, std::uint8_t* out, std::size_t stride)
+    : _s(std::make_unique<State>()) {
+  State& s = *_s;
+  s.srcW = srcW;
+  s.srcH = srcH;
+  s.width = width;
+  s.height = height;
+  s.out = out;
+  s.stride = stride;
+  if (srcW <= 0 || srcH <= 0 || width <= 0 || height <= 0) {
+    s.next = s.height = 0;
+    return;
+  }
+  s.xs = spans(srcW, width);
+  s.ys = spans(srcH, height);
+  std::size_t rows = 1;
+  for (const Span& y : s.ys) rows = std::max(rows, y.weights.size());
+  s.ring.resize(rows);
+}
+
+RowResizer::~RowResizer() = default;
+RowResizer::RowResizer(RowResizer&&) noexcept = default;
+RowResizer& RowResizer::operator=(RowResizer&&) noexcept = default;
+
+void RowResizer::push(const std::uint8_t* line) {
+  State& s = *_s;
+  if (s.next >= s.height || s.pushed >= s.srcH) return;
+  const int y = s.pushed++;
+  auto& r = s.ring[static_cast<std::size_t>(y) % s.ring.size()];
+  r.assign(static_cast<std::size_t>(s.width) * 4, 0);
+  for (int x = 0; x < s.width; ++x) {
+    const Span& sp = s.xs[static_cast<std::size_t>(x)];
+    float* acc = &r[static_cast<std::size_t>(x) * 4];
+    for (std::size_t w = 0; w < sp.weights.size(); ++w) {
+      const std::uint8_t* p = line + static_cast<std::size_t>(sp.first + static_cast<int>(w)) * 4;
+      const float a = p[3] * sp.weights[w];
+      acc[0] += p[0] * a;
+      acc[1] += p[1] * a;
+      acc[2] += p[2] * a;
+      acc[3] += a;
     }
-    return r;
-  };
-  Bitmap out(width, height);
-  int released = 0;
-  for (int y = 0; y < height; ++y) {
-    const Span& s = ys[static_cast<std::size_t>(y)];
-    for (; released < s.first; ++released) std::vector<float>().swap(cache[static_cast<std::size_t>(released)]);
-    for (int x = 0; x < width; ++x) {
+  }
+  // Every output row whose source rows are all in.
+  for (; s.next < s.height; ++s.next) {
+    const Span& sp = s.ys[static_cast<std::size_t>(s.next)];
+    if (sp.first + static_cast<int>(sp.weights.size()) > s.pushed) break;
+    std::uint8_t* d = s.out + static_cast<std::size_t>(s.next) * s.stride;
+    for (int x = 0; x < s.width; ++x, d += 4) {
       float acc[4] = {0, 0, 0, 0};
-      for (std::size_t w = 0; w < s.weights.size(); ++w) {
-        const float* p = &row(s.first + static_cast<int>(w))[static_cast<std::size_t>(x) * 4];
-        for (int k = 0; k < 4; ++k) acc[k] += p[k] * s.weights[w];
+      for (std::size_t w = 0; w < sp.weights.size(); ++w) {
+        const std::size_t row = static_cast<std::size_t>(sp.first + static_cast<int>(w)) % s.ring.size();
+        const float* p = &s.ring[row][static_cast<std::size_t>(x) * 4];
+        for (int k = 0; k < 4; ++k) acc[k] += p[k] * sp.weights[w];
       }
-      std::uint8_t* d = out.at(x, y);
       const float a = acc[3];
       for (int k = 0; k < 3; ++k)
         d[k] = static_cast<std::uint8_t>(a > 0 ? std::clamp(acc[k] / a + 0.5f, 0.0f, 255.0f) : 0);
       d[3] = static_cast<std::uint8_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
     }
   }
+}
+
+Bitmap resampleRows(int srcW, int srcH, const RowSource& source, int width, int height) {
+  if (srcW <= 0 || srcH <= 0 || width <= 0 || height <= 0) return Bitmap();
+  Bitmap out(width, height);
+  RowResizer resizer(srcW, srcH, width, height, out.rgba.data(), static_cast<std::size_t>(width) * 4);
+  for (int y = 0; y < srcH; ++y) resizer.push(source(y));
   return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace spider::engine {
@@ -44,5 +45,22 @@ Bitmap resampleBitmap(const Bitmap& source, int width, int height);
 // the whole source image.
 using RowSource = std::function<const std::uint8_t*(int y)>;
 Bitmap resampleRows(int sourceWidth, int sourceHeight, const RowSource& rows, int width, int height);
+
+// The same resize fed a source row at a time, top to bottom, each once: each finished row
+// is written at once into pixels `stride` bytes apart from `out` (a place in a bigger
+// page), and only the few source rows the next rows still need are kept, filtered.
+class RowResizer {
+ public:
+  RowResizer(int sourceWidth, int sourceHeight, int width, int height, std::uint8_t* out, std::size_t stride);
+  ~RowResizer();
+  RowResizer(RowResizer&&) noexcept;
+  RowResizer& operator=(RowResizer&&) noexcept;
+  // The next source row (sourceWidth RGBA pixels).
+  void push(const std::uint8_t* row);
+
+ private:
+  struct State;
+  std::unique_ptr<State> _s;
+};
 
 }  // namespace spider::engine

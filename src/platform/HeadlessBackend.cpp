@@ -94,6 +94,11 @@ bool HeadlessBackend::decodeImageScaled(const std::string& path, double factor, 
   return decodePngScaled(path, factor, out, error);
 }
 
+bool HeadlessBackend::decodeImageRows(const std::string& path, const std::function<void(int, int)>& start,
+                                   const std::function<void(const std::uint8_t*)>& row, std::string& error) {
+  return decodePngRows(path, start, row, error);
+}
+
 bool HeadlessBackend::readImageSize(const std::string& path, int& width, int& height, std::string& error) {
   return readPngSize(path, width, height, error);
 }

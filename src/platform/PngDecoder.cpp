@@ -223,6 +223,33 @@ bool decodePngScaled(const std::string& path, double factor, engine::Bitmap& out
   return true;
 }
 
+bool decodePngRows(const std::string& path, const std::function<void(int, int)>& start,
+                   const std::function<void(const std::uint8_t*)>& row, std::string& error) {
+  PngReader r;
+  png_uint_32 w = 0, h = 0;
+  switch (openPng(r, path, w, h, error)) {
+    case Opened::Failed: return false;
+    case Opened::NotStreamable: {
+      engine::Bitmap whole;
+      if (!decodeImageFile(path, whole, error)) return false;
+      start(whole.width, whole.height);
+      for (int y = 0; y < whole.height; ++y) row(whole.at(0, y));
+      return true;
+    }
+    case Opened::Ok: break;
+  }
+  std::vector<png_byte> line(static_cast<std::size_t>(w) * 4);
+  start(static_cast<int>(w), static_cast<int>(h));
+  for (png_uint_32 y = 0; y < h; ++y) {
+    if (!readRow(r, line.data())) {
+      error = r.message;
+      return false;
+    }
+    row(line.data());
+  }
+  return true;
+}
+
 bool readPngSize(const std::string& path, int& width, int& height, std::string& error) {
   // Signature, then the IHDR chunk: length 13, "IHDR", width, height, depth, colour
   // type, compression, filter, interlace.

@@ -298,6 +298,11 @@ bool WindowBackend::decodeImageScaled(const std::string& path, double factor, en
   return decodePngScaled(path, factor, out, error);
 }
 
+bool WindowBackend::decodeImageRows(const std::string& path, const std::function<void(int, int)>& start,
+                                   const std::function<void(const std::uint8_t*)>& row, std::string& error) {
+  return decodePngRows(path, start, row, error);
+}
+
 bool WindowBackend::readImageSize(const std::string& path, int& width, int& height, std::string& error) {
   return readPngSize(path, width, height, error);
 }

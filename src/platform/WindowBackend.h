@@ -65,6 +65,8 @@ class WindowBackend : public engine::Backend {
   bool decodeImage(const std::string& path, engine::Bitmap& out, std::string& error) override;
   bool decodeImageScaled(const std::string& path, double factor, engine::Bitmap& out, std::string& error) override;
   bool readImageSize(const std::string& path, int& width, int& height, std::string& error) override;
+  bool decodeImageRows(const std::string& path, const std::function<void(int, int)>& start,
+                       const std::function<void(const std::uint8_t*)>& row, std::string& error) override;
   bool writePng(const engine::Bitmap& pixels, const std::string& path, std::string& error) override;
   bool setClipboardText(const std::string& text, std::string& error) override;
 
