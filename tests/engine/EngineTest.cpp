@@ -272,6 +272,55 @@ TEST(Atlas, PackedRegionsKeepTheirSizesApartWithinTheSideLimit) {
   EXPECT_LT(faces.width * faces.height, 0.6 * 1300 * 307);
 }
 
+// A page handed over a row at a time lands as each region resized (or copied) on its own
+// and put on its place would: regions side by side, above each other, overlapping rows,
+// shrunk, grown, with transparency or opaque everywhere.
+TEST(Atlas, APageStreamedRowByRowIsPlacedAsRegionByRegion) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> from, to;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"a suit's faces shrunk and packed", {{1, 1, 23, 31}, {26, 1, 23, 31}, {1, 34, 23, 31}, {26, 20, 23, 31}},
+       {{2, 2, 15, 20}, {19, 2, 15, 20}, {2, 24, 15, 20}, {19, 24, 15, 20}}, false},
+      {"grown and copied", {{3, 5, 10, 7}, {20, 0, 9, 60}}, {{40, 1, 17, 13}, {2, 2, 9, 60}}, true},
+      {"one region outside the page is left out", {{45, 0, 10, 10}, {0, 0, 5, 5}}, {{0, 0, 10, 10}, {12, 12, 5, 5}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bitmap page(50, 66);
+    for (int y = 0; y < page.height; ++y)
+      for (int x = 0; x < page.width; ++x) {
+        std::uint8_t* p = page.at(x, y);
+        p[0] = static_cast<std::uint8_t>(x * 5);
+        p[1] = static_cast<std::uint8_t>(y * 3);
+        p[2] = static_cast<std::uint8_t>((x * y) & 255);
+        p[3] = c.opaque ? 255 : static_cast<std::uint8_t>((x + y) % 4 ? 255 : 90);
+      }
+    constexpr int W = 60, H = 64;
+    Bitmap want(W, H);
+    if (c.opaque) want.fill(0, 0, 0, 255);
+    for (std::size_t i = 0; i < c.from.size(); ++i) {
+      const Rect& r = c.from[i];
+      if (r.right() > page.width || r.bottom() > page.height) continue;
+      Bitmap piece(static_cast<int>(r.width), static_cast<int>(r.height));
+      for (int y = 0; y < piece.height; ++y)
+        std::copy_n(page.at(static_cast<int>(r.x), static_cast<int>(r.y) + y), piece.width * 4, piece.at(0, y));
+      const Bitmap resized = resampleBitmap(piece, static_cast<int>(c.to[i].width), static_cast<int>(c.to[i].height));
+      for (int y = 0; y < resized.height; ++y)
+        std::copy_n(resized.at(0, y), resized.width * 4, want.at(static_cast<int>(c.to[i].x), static_cast<int>(c.to[i].y) + y));
+    }
+    RegionPlacer placer(page.width, page.height, c.from, c.to, W, H);
+    for (int y = 0; y < page.height; ++y) placer.push(page.at(0, y));
+    const Bitmap streamed = placer.finish();
+    ASSERT_EQ(streamed.width, W);
+    EXPECT_TRUE(streamed.rgba == want.rgba);
+    EXPECT_TRUE(placeRegions(page, c.from, c.to, W, H).rgba == want.rgba);
+  }
+}
+
 // Regions go onto any places, copied when the size is the same.
 TEST(Atlas, RegionsArePlacedWhereTheyAreTold) {
   Bitmap page(40, 20);

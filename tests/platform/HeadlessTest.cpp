@@ -226,6 +226,16 @@ TEST(HeadlessAssets, PngFilesReadBackExactlyInterlacedOrNot) {
     Bitmap half;
     ASSERT_TRUE(decodePngScaled(path, 0.5, half, error)) << error;
     EXPECT_EQ(half.rgba, resampleBitmap(b, 19, 15).rgba);
+    // Row by row: the size first, then every row once, top to bottom.
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rows;
+    ASSERT_TRUE(decodePngRows(
+        path, [&](int width, int height) { w = width, h = height; },
+        [&](const std::uint8_t* row) { rows.insert(rows.end(), row, row + static_cast<std::size_t>(w) * 4); }, error))
+        << error;
+    EXPECT_EQ(w, b.width);
+    EXPECT_EQ(h, b.height);
+    EXPECT_EQ(rows, b.rgba);
   }
   // Broken and foreign files fail with a reason, and no picture.
   std::string bytes;
@@ -242,6 +252,9 @@ TEST(HeadlessAssets, PngFilesReadBackExactlyInterlacedOrNot) {
     EXPECT_FALSE(decodeImageFile((dir.path / name).string(), read, error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(read.isEmpty());
+    error.clear();
+    EXPECT_FALSE(decodePngRows((dir.path / name).string(), [](int, int) {}, [](const std::uint8_t*) {}, error));
+    EXPECT_FALSE(error.empty());
   }
   EXPECT_FALSE(writePngFile(b, (dir.path / "no" / "such" / "dir.png").string(), error));
 }
