@@ -20,6 +20,7 @@ Engine::Engine(Backend& backend)
   _stage = std::make_unique<Stage>(s.width, s.height);
   _overlay = std::make_unique<Stage>(s.width, s.height);
   _overlay->clearNeedsRedraw();
+  _graphics->setEvictionOnArrival(TEXTURE_ARRIVAL_IDLE_SECONDS, TEXTURE_EVICT_MIN_BYTES);
 }
 
 Engine::~Engine() {

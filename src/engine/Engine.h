@@ -29,9 +29,9 @@ class Engine : public InputSink {
   // next drawn): longer than a screen's slide out and back, so going back and forth
   // does not decode the same art again and again.
   static constexpr double TEXTURE_IDLE_SECONDS = 3;
-  // A frame that paged art in lets go at once of what has been out of the picture this
-  // long: the next screen's art (a table's card faces as they are dealt) is not held
-  // beside the last one's. Art shown again within the idle time stays, as before, while
+  // Art paging in first lets go of what has been out of the picture this long (and so
+  // does the frame that paged it in): the next screen's art (a table's card faces as they
+  // are dealt) is not held beside the last one's. Art shown again within the idle time stays, as before, while
   // nothing new comes in.
   static constexpr double TEXTURE_ARRIVAL_IDLE_SECONDS = 0.25;
   // Smaller textures are not worth a decode when they come back.

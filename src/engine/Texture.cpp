@@ -47,6 +47,7 @@ const NativeTexture* Texture::use() {
 bool Texture::pageIn() {
   Renderer* renderer = _home->renderer;
   if (!renderer || !_restore) return false;
+  if (_home->beforePageIn) _home->beforePageIn();
   Bitmap pixels;
   const bool made = _restore(pixels);
   if (!made || pixels.width != _pixelWidth || pixels.height != _pixelHeight) {
@@ -80,7 +81,14 @@ GraphicsContext::GraphicsContext(Renderer& renderer) : _renderer(renderer), _hom
 }
 
 // Textures may outlive the context (regions held elsewhere): they stop paging in.
-GraphicsContext::~GraphicsContext() { _home->renderer = nullptr; }
+GraphicsContext::~GraphicsContext() {
+  _home->renderer = nullptr;
+  _home->beforePageIn = nullptr;
+}
+
+void GraphicsContext::setEvictionOnArrival(double idleSeconds, std::size_t minBytes) {
+  _home->beforePageIn = [this, idleSeconds, minBytes] { evictIdle(idleSeconds, minBytes); };
+}
 
 void GraphicsContext::forget() {
   _textures.erase(std::remove_if(_textures.begin(), _textures.end(), [](const auto& w) { return w.expired(); }),

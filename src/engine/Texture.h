@@ -25,6 +25,9 @@ struct TextureHome {
   std::uint64_t frame = 0;
   double time = 0;
   std::uint64_t pageIns = 0;  // pictures decoded on first draw, over the run
+  // Runs before a picture is decoded: lets go of art out of the picture first, so that
+  // it is not held beside the newcomer (see GraphicsContext::setEvictionOnArrival).
+  std::function<void()> beforePageIn;
 };
 
 class Texture {
@@ -125,6 +128,9 @@ class GraphicsContext {
   // Lets go of the pixels of paged textures of at least `minBytes` that no drawn frame
   // used for `idleSeconds`; never of one the latest frame drew. Returns how many.
   int evictIdle(double idleSeconds, std::size_t minBytes);
+  // The same, with these figures, just before any picture pages in (a screen that has
+  // left lets go of its art before the next one's comes, not after). Off by default.
+  void setEvictionOnArrival(double idleSeconds, std::size_t minBytes);
 
   // Live textures holding pixels, and their pixel memory (the memory report).
   std::size_t liveTextures() const;

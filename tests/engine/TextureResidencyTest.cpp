@@ -208,6 +208,38 @@ TEST(TextureResidency, ArtArrivingLetsGoOfWhatLeftThePictureAMomentAgo) {
   }
 }
 
+// The art that left is let go before the newcomer is decoded, not after the frame that
+// brought it: the two are never held at once. Art drawn a frame ago stays.
+TEST(TextureResidency, ArtThatLeftIsLetGoBeforeTheNewcomerIsDecoded) {
+  for (const bool longGone : {true, false}) {
+    SCOPED_TRACE(longGone ? "green left a while ago" : "green drawn a frame ago");
+    Scene s;
+    s.load();
+    s.play(0.5);
+    ASSERT_TRUE(s.greenTexture().isResident());
+    int decodes = 0;
+    bool greenHeld = false;
+    auto arriving = s.engine.graphics().createPagedTexture(SIDE_W, SIDE_H, 1, [&](Bitmap& out) {
+      ++decodes;
+      greenHeld = s.greenTexture().isResident();
+      out = solid(SIDE_W, SIDE_H, Rgb{0, 0, 200});
+      return true;
+    });
+    auto* blue = s.engine.stage().add(std::make_unique<Image>(TextureRegion::whole(arriving, "blue")));
+    blue->setPosition(60, 50);
+    blue->setVisible(false);
+    s.play(FRAME);
+    s.green->setVisible(false);
+    s.play(longGone ? Engine::TEXTURE_ARRIVAL_IDLE_SECONDS + 0.25 : FRAME);
+    blue->setVisible(true);
+    s.play(FRAME);
+    ASSERT_EQ(decodes, 1);
+    EXPECT_EQ(greenHeld, !longGone);
+    EXPECT_TRUE(s.redTexture().isResident());
+    EXPECT_EQ(pixelAt(s.engine, 90, 80), (Rgb{0, 0, 200}));
+  }
+}
+
 TEST(TextureResidency, APageWithRoomToSpareIsKeptLaidOutAnewAndDrawsTheSame) {
   // Two 40 x 40 regions in opposite corners of a 256 x 128 page (most of it empty), and one
   // whole page drawn as it is (no room to spare).
