@@ -19,6 +19,8 @@ namespace spider::engine {
 class NativeTexture {
  public:
   virtual ~NativeTexture() = default;
+  // The memory its pixels take in the renderer, when it knows (0: four bytes a pixel).
+  virtual std::size_t bytes() const { return 0; }
 };
 
 enum class BlendMode { Normal, None, Add };

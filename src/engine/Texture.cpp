@@ -179,7 +179,10 @@ std::size_t GraphicsContext::liveTextures() const {
 std::size_t GraphicsContext::liveTextureBytes() const {
   std::size_t bytes = 0;
   for (const auto& w : _textures)
-    if (auto t = w.lock(); t && t->isResident()) bytes += t->pixelBytes();
+    if (auto t = w.lock(); t && t->isResident()) {
+      const std::size_t held = t->native()->bytes();
+      bytes += held > 0 ? held : t->pixelBytes();
+    }
   return bytes;
 }
 

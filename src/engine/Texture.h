@@ -132,7 +132,8 @@ class GraphicsContext {
   // left lets go of its art before the next one's comes, not after). Off by default.
   void setEvictionOnArrival(double idleSeconds, std::size_t minBytes);
 
-  // Live textures holding pixels, and their pixel memory (the memory report).
+  // Live textures holding pixels, and their pixel memory as the renderer keeps it (the
+  // memory report).
   std::size_t liveTextures() const;
   std::size_t liveTextureBytes() const;
 

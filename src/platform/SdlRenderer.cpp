@@ -54,6 +54,11 @@ class SdlTexture : public engine::NativeTexture {
   // and no copy at the drawn size, which is 1 MB at 1280x800).
   std::vector<std::uint8_t> grey;
   GreyStretch greyStretch;  // for the last size it was drawn at
+  // A grey picture holds its plane, and the texture only once a draw made it.
+  std::size_t bytes() const override {
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return grey.empty() ? pixels * 4 : grey.size() + (texture ? pixels * 4 : 0);
+  }
   bool opaqueAt(int x, int y) const {
     const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     return (opaqueBits[i / 8] >> (i % 8)) & 1;

@@ -254,6 +254,7 @@ TEST(SdlRendererFelt, DrawnOnTheFlyItIsTheGreyCopysPixelsAtRestSlidingAndTinted)
     r.beginFrame(BLACK);
     r.draw(feltQuad(texture.get(), PW, PH, c.x, c.y, FW, FH, c.tint));
     r.endFrame();
+    EXPECT_EQ(texture->bytes(), static_cast<std::size_t>(PW * PH)) << "only the grey plane is held";
     Bitmap frame;
     ASSERT_TRUE(r.readFrame(frame));
     int bad = 0;
@@ -341,12 +342,15 @@ TEST(SdlRendererFelt, AFlippedOrTranslucentGreyPictureAndARestoreDrawItsGreys) {
     return std::pair<int, int>{frame.at(2, H / 2)[1], frame.at(W - 3, H / 2)[1]};
   };
   EXPECT_EQ(drawn(false, 1), (std::pair<int, int>{50, 200}));
+  EXPECT_EQ(texture->bytes(), 2u);
   EXPECT_EQ(drawn(true, 1), (std::pair<int, int>{200, 50}));
+  EXPECT_EQ(texture->bytes(), 2u + 2 * 4) << "the flipped draw made a texture";
   const auto half = drawn(false, 0.5);
   EXPECT_NEAR(half.first, 25, 2);
   EXPECT_NEAR(half.second, 100, 2);
   for (int x = 0; x < 2; ++x) two.at(x, 0)[0] = two.at(x, 0)[1] = two.at(x, 0)[2] = static_cast<std::uint8_t>(120 + x);
   ASSERT_TRUE(r.updateTexture(*texture, two));
+  EXPECT_EQ(texture->bytes(), 2u) << "the restore let go of the made texture";
   EXPECT_EQ(drawn(false, 1), (std::pair<int, int>{120, 121}));
   EXPECT_EQ(drawn(true, 1), (std::pair<int, int>{121, 120}));
 }
