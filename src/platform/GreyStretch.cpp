@@ -18,7 +18,11 @@ constexpr int BLOCK = 16;
 #ifdef SPIDER_GREY_VECTORS
 bool vectorsOn = true;
 // Picking bytes within a register needs SSSE3, which not every x86-64 processor has.
-const bool hasShuffle = __builtin_cpu_supports("ssse3");
+// (Asked during static initialisation, so the processor is looked at first.)
+const bool hasShuffle = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("ssse3") != 0;
+}();
 
 
 // (top * (256 - f) + bottom * f + 2^15) >> 16 for 16 columns, in signed 16-bit pairs
