@@ -13,7 +13,7 @@
 
 namespace spider::platform {
 
-std::u32string decodeUtf8(const std::string& utf8) {
+std::u32string decodeUtf8(std::string_view utf8) {
   constexpr char32_t REPLACEMENT = 0xFFFD;
   std::u32string out;
   out.reserve(utf8.size());

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Backend.h"
 
@@ -14,7 +15,7 @@ namespace spider::platform {
 
 // Code points of a UTF-8 text. A malformed, overlong, surrogate or cut sequence becomes
 // one U+FFFD for its longest valid-looking prefix; nothing past the end is read.
-std::u32string decodeUtf8(const std::string& utf8);
+std::u32string decodeUtf8(std::string_view utf8);
 
 class FreeTypeFonts : public engine::FontSystem {
  public:
