@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FreeTypeFonts.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_SIZES_H
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -85,7 +89,10 @@ std::string describe(FT_Error e) {
       return "the file is missing or cannot be read";
     case FT_Err_Unknown_File_Format:
       return "the file is not a font";
+    case FT_Err_Invalid_Stream_Operation:  // a read past its end
+      return "the file is not a font or is cut short";
     case FT_Err_Invalid_File_Format:
+    case FT_Err_Invalid_Table:
       return "the font file is damaged";
     case FT_Err_Invalid_Pixel_Size:
       return "the font has no such size";
@@ -97,6 +104,49 @@ std::string describe(FT_Error e) {
 }
 
 class FontFile;
+
+// A font file read with pread as FreeType asks: the process then holds only the tables it
+// keeps and no mapped pages of the file (the kernel maps those 64 KB around each touch).
+unsigned long readStream(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset > stream->size ? 1 : 0;  // a seek: 0 when it is within the file
+  const int fd = static_cast<int>(stream->descriptor.value);
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<unsigned long>(n);
+  }
+  return done;
+}
+
+void closeStream(FT_Stream stream) {
+  if (stream->descriptor.value >= 0) ::close(static_cast<int>(stream->descriptor.value));
+  stream->descriptor.value = -1;
+}
+
+// Opens a font file on a stream of its own; FreeType closes the stream with the face (or
+// at once when the file is not a font). The stream record must outlive the face.
+FT_Error openFace(FT_Library library, const std::string& path, FT_StreamRec& stream, FT_Face& face) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FT_Err_Cannot_Open_Resource;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    ::close(fd);
+    return st.st_size <= 0 && S_ISREG(st.st_mode) ? FT_Err_Unknown_File_Format : FT_Err_Cannot_Open_Resource;
+  }
+  stream = FT_StreamRec{};
+  stream.size = static_cast<unsigned long>(st.st_size);
+  stream.descriptor.value = fd;
+  stream.read = readStream;
+  stream.close = closeStream;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = &stream;
+  const FT_Error e = FT_Open_Face(library, &args, 0, &face);
+  if (e != 0) closeStream(&stream);
+  return e;
+}
 
 }  // namespace freetype
 
@@ -118,8 +168,9 @@ namespace freetype {
 // One font file, opened once for every pixel size asked of it.
 class FontFile {
  public:
-  FontFile(std::shared_ptr<FreeTypeFonts::Library> library, std::string path, FT_Face face)
-      : _library(std::move(library)), _path(std::move(path)), _face(face) {}
+  FontFile(std::shared_ptr<FreeTypeFonts::Library> library, std::string path, std::unique_ptr<FT_StreamRec> stream,
+           FT_Face face)
+      : _library(std::move(library)), _path(std::move(path)), _stream(std::move(stream)), _face(face) {}
   ~FontFile() {
     FT_Done_Face(_face);
     _library->files.erase(_path);
@@ -131,6 +182,7 @@ class FontFile {
  private:
   std::shared_ptr<FreeTypeFonts::Library> _library;
   std::string _path;
+  std::unique_ptr<FT_StreamRec> _stream;
   FT_Face _face;
 };
 
@@ -321,13 +373,14 @@ std::unique_ptr<engine::FontFace> FreeTypeFonts::open(const std::string& path, i
   std::shared_ptr<freetype::FontFile> file = _library->files[path].lock();
   if (!file) {
     FT_Face face = nullptr;
-    const FT_Error e = FT_New_Face(_library->ft, path.c_str(), 0, &face);
+    auto stream = std::make_unique<FT_StreamRec>();
+    const FT_Error e = freetype::openFace(_library->ft, path, *stream, face);
     if (e != 0) {
       _library->files.erase(path);
       error = freetype::describe(e);
       return nullptr;
     }
-    file = std::make_shared<freetype::FontFile>(_library, path, face);
+    file = std::make_shared<freetype::FontFile>(_library, path, std::move(stream), face);
     _library->files[path] = file;
   }
   FT_Face face = file->face();
