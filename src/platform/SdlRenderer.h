@@ -26,6 +26,9 @@ class SdlRenderer : public engine::Renderer {
   ~SdlRenderer() override;
 
   std::unique_ptr<engine::NativeTexture> createTexture(const engine::Bitmap& pixels) override;
+  // Software drawing keeps such art in a palette (IndexedPicture); a renderer on a GPU
+  // takes it as any other.
+  std::unique_ptr<engine::NativeTexture> createIndexedTexture(const engine::Bitmap& pixels) override;
   bool updateTexture(engine::NativeTexture& texture, const engine::Bitmap& pixels) override;
   void beginFrame(engine::Color clear) override;
   void draw(const engine::DrawQuad& quad) override;
@@ -60,6 +63,8 @@ class SdlRenderer : public engine::Renderer {
   SDL_Texture* drawnCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at,
                          bool smooth, bool atRest);
   void dropOldestCopy(SdlTexture& texture);
+  bool drawIndexed(SdlTexture& texture, const SDL_Rect& from, int x, int y, SDL_Color c);
+  SDL_Texture* pixelsOf(const SdlTexture& texture, SDL_Rect& source, int* shiftX = nullptr, int* shiftY = nullptr);
 
   SDL_Renderer* _renderer;
   SDL_Surface* _offscreen;
@@ -72,6 +77,9 @@ class SdlRenderer : public engine::Renderer {
   std::uint64_t _drawSerial = 0;
   std::uint64_t _frameSerial = 0;
   engine::Bitmap _kept;
+  // What SDL draws of a picture kept in a palette, one part at a time.
+  SDL_Texture* _scratch = nullptr;
+  int _scratchW = 0, _scratchH = 0;
 };
 
 // Decodes a PNG into RGBA pixels, interlaced ones too (defined with the PNG decoder).
