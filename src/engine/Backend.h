@@ -18,6 +18,8 @@ namespace spider::engine {
 class NativeTexture {
  public:
   virtual ~NativeTexture() = default;
+  // The bytes of pixels it holds; 0 when that is four a texel (RGBA).
+  virtual std::size_t heldBytes() const { return 0; }
 };
 
 enum class BlendMode { Normal, None, Add };

@@ -171,7 +171,8 @@ std::size_t GraphicsContext::liveTextures() const {
 std::size_t GraphicsContext::liveTextureBytes() const {
   std::size_t bytes = 0;
   for (const auto& w : _textures)
-    if (auto t = w.lock(); t && t->isResident()) bytes += t->pixelBytes();
+    if (auto t = w.lock(); t && t->isResident())
+      bytes += t->native()->heldBytes() > 0 ? t->native()->heldBytes() : t->pixelBytes();
   return bytes;
 }
 

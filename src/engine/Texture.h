@@ -130,7 +130,8 @@ class GraphicsContext {
   // used for `idleSeconds`; never of one the latest frame drew. Returns how many.
   int evictIdle(double idleSeconds, std::size_t minBytes);
 
-  // Live textures holding pixels, and their pixel memory (the memory report).
+  // Live textures holding pixels, and their pixel memory as the renderer holds it (the
+  // memory report).
   std::size_t liveTextures() const;
   std::size_t liveTextureBytes() const;
 

@@ -41,6 +41,7 @@ class SdlTexture : public engine::NativeTexture {
       if (c.texture) SDL_DestroyTexture(c.texture);
     tinted.clear();
   }
+  std::size_t heldBytes() const override { return indexed ? indexed->bytes() : 0; }
   SDL_Texture* texture;  // null for a picture kept in a palette
   int width, height;
   bool opaque;  // kept in the target's own format, drawn as a plain copy at full opacity
@@ -590,8 +591,9 @@ bool SdlRenderer::drawIndexed(SdlTexture& tex, const SDL_Rect& from, int x, int 
 }
 
 // What SDL draws `source` of a texture from: the texture itself, or for a picture kept in
-// a palette a scratch texture holding that part (and a texel around it, which filtering
-// reads), `source` moved onto it by the shift. Null when nothing of it can be made.
+// a palette a scratch texture holding that part and a texel around it (triangles sample
+// by texture coordinates, smoothly across the part's edge), `source` moved onto it by
+// the shift. Null when nothing of it can be made.
 SDL_Texture* SdlRenderer::pixelsOf(const SdlTexture& tex, SDL_Rect& source, int* shiftX, int* shiftY) {
   if (shiftX) *shiftX = 0;
   if (shiftY) *shiftY = 0;

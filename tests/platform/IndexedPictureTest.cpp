@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Atlas.h"
-#include "engine/FileRead.h"
+#include "FacePages.h"
 #include "platform/IndexedPicture.h"
-#include "platform/SdlRenderer.h"
 
 namespace spider::platform {
 namespace {
@@ -32,35 +30,13 @@ double psnrOf(const Bitmap& a, const Bitmap& b) {
   return mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99;
 }
 
-// A face page of the 2x art at `scale`, its regions resized one by one as paging in does.
-Bitmap facePage(const std::string& suit, double scale) {
-  const std::string dir = std::string(SPIDER_ASSETS) + "/textures/2x/";
-  Bitmap page;
-  std::string error;
-  EXPECT_TRUE(decodeImageFile(dir + "cards_" + suit + ".png", page, error)) << error;
-  const engine::FileReadResult json = engine::readWholeFile(dir + "cards_" + suit + ".json", 1 << 20);
-  EXPECT_TRUE(json.ok());
-  const auto atlas = engine::parseAtlas(json.data, error, page.width, page.height);
-  EXPECT_TRUE(atlas) << error;
-  if (!atlas) return {};
-  EXPECT_TRUE(atlas->indexed) << "the faces are marked as flat art";
-  const double k = scale / atlas->scale;
-  std::vector<engine::Rect> regions;
-  int w = 1, h = 1;
-  for (const auto& entry : atlas->regions) {
-    regions.push_back(entry.second);
-    const engine::Rect kept = engine::keptRegion(entry.second, k);
-    w = std::max(w, static_cast<int>(kept.right()));
-    h = std::max(h, static_cast<int>(kept.bottom()));
-  }
-  return engine::resizeRegions(page, k, regions, w, h);
-}
-
 TEST(IndexedPicture, FacePagesStayCloseAndKeepTheirOpaqueAndClearTexels) {
   for (const char* suit : {"hearts", "spades", "diamonds", "clubs"})
     for (double scale : {1.0, 1.31}) {
       SCOPED_TRACE(std::string(suit) + " at " + std::to_string(scale));
-      const Bitmap page = facePage(suit, scale);
+      const testing::FacePage face = testing::facePage(suit, scale);
+      EXPECT_TRUE(face.indexed) << "the faces are marked as flat art";
+      const Bitmap& page = face.pixels;
       ASSERT_FALSE(page.isEmpty());
       IndexedPicture picture;
       ASSERT_TRUE(picture.quantise(page));
