@@ -414,8 +414,9 @@ engine::Bitmap IndexedPicture::toBitmap() const {
 PaletteInk::PaletteInk(const IndexedPicture& picture, const FrameTarget& frame, std::uint8_t r, std::uint8_t g,
                        std::uint8_t b, std::uint8_t a)
     : _modulated(r != 255 || g != 255 || b != 255 || a != 255),
-      _keepsOpaque(a == 255),
-      _shift{frame.rShift, frame.gShift, frame.bShift} {
+      _packed(frame.gShift == 8 && ((frame.rShift == 16 && frame.bShift == 0) || (frame.rShift == 0 && frame.bShift == 16))),
+      _shift{frame.rShift, frame.gShift, frame.bShift},
+      _mod{r, g, b, a} {
   const std::uint32_t rgbMask = 0xFFu << frame.rShift | 0xFFu << frame.gShift | 0xFFu << frame.bShift;
   const int mod[3] = {r, g, b};
   for (int i = 0; i < IndexedPicture::MAX_COLOURS; ++i) {
@@ -430,7 +431,6 @@ PaletteInk::PaletteInk(const IndexedPicture& picture, const FrameTarget& frame, 
       word |= static_cast<std::uint32_t>(c) << _shift[k];
     }
     const auto index = static_cast<std::size_t>(i);
-    _kind[index] = alpha == 0 ? Clear : alpha == 255 ? Solid : Mixed;
     _solid[index] = alpha == 255 ? (word | ~rgbMask) : word;
     _keep[index] = static_cast<std::uint8_t>(255 - alpha);
   }
@@ -457,14 +457,52 @@ PixelBox intersect(const PixelBox& a, const PixelBox& b) {
   return {l, t, r - l, d - t};
 }
 
-void drawSpan(const PaletteInk& ink, const std::uint8_t* in, std::uint32_t* out, int n) {
+// A premultiplied colour over a frame pixel, red and blue in one word and green beside:
+// products shifted by 8 (the blitter's fast blend) or divided by 255 (its exact one, as
+// (x + 1 + (x >> 8)) >> 8, which is x / 255 for every product of two bytes).
+template <bool EXACT>
+std::uint32_t blendPacked(std::uint32_t over, std::uint32_t under, std::uint32_t keep) {
+  std::uint32_t rb = (under & 0xFF00FFu) * keep, g = ((under >> 8) & 0xFFu) * keep;
+  if (EXACT) {
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    g = (g + 1 + (g >> 8)) >> 8;
+  } else {
+    rb = (rb >> 8) & 0x00FF00FFu;
+    g >>= 8;
+  }
+  return (under & 0xFF000000u) | (over + rb + (g << 8));
+}
+
+template <bool EXACT>
+void drawPackedSpan(const PaletteInk& ink, const std::uint8_t* in, std::uint32_t* out, int n) {
+  const std::uint32_t* solid = ink.solids();
+  const std::uint8_t* keeps = ink.keeps();
   for (int i = 0; i < n; ++i) {
     const std::uint8_t t = in[i];
-    switch (ink.kind(t)) {
-      case PaletteInk::Solid: out[i] = ink.solid(t); break;
-      case PaletteInk::Mixed: out[i] = ink.mix(t, out[i]); break;
-      case PaletteInk::Clear: break;
-    }
+    const std::uint32_t keep = keeps[t];
+    if (keep == 0)
+      out[i] = solid[t];
+    else if (keep != 255)
+      out[i] = blendPacked<EXACT>(solid[t], out[i], keep);
+  }
+}
+
+void drawSpan(const PaletteInk& ink, const std::uint8_t* in, std::uint32_t* out, int n) {
+  if (n <= 0) return;
+  if (ink.packed()) {
+    if (ink.modulated())
+      drawPackedSpan<true>(ink, in, out, n);
+    else
+      drawPackedSpan<false>(ink, in, out, n);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const std::uint8_t t = in[i];
+    const std::uint8_t keep = ink.keeps()[t];
+    if (keep == 0)
+      out[i] = ink.solid(t);
+    else if (keep != 255)
+      out[i] = ink.mix(t, out[i]);
   }
 }
 
@@ -487,7 +525,8 @@ void drawIndexed(const IndexedPicture& picture, const PaletteInk& ink, const Pix
     }
     const int left = middle.x - inside.x, right = inside.x + inside.w - (middle.x + middle.w);
     drawSpan(ink, in, out, left);
-    for (int i = left; i < left + middle.w; ++i) out[i] = ink.solid(in[i]);
+    const std::uint32_t* solid = ink.solids();
+    for (int i = left; i < left + middle.w; ++i) out[i] = solid[in[i]];
     drawSpan(ink, in + left + middle.w, out + left + middle.w, right);
   }
 }

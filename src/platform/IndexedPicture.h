@@ -78,21 +78,30 @@ class PaletteInk {
  public:
   PaletteInk(const IndexedPicture& picture, const FrameTarget& frame, std::uint8_t r, std::uint8_t g, std::uint8_t b,
              std::uint8_t a);
+  // Made for this modulation of a frame of this layout.
+  bool isFor(const FrameTarget& frame, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const {
+    return frame.rShift == _shift[0] && frame.gShift == _shift[1] && frame.bShift == _shift[2] && r == _mod[0] &&
+           g == _mod[1] && b == _mod[2] && a == _mod[3];
+  }
   bool modulated() const { return _modulated; }
   // Opaque texels stay opaque (no alpha below 255 modulates them).
-  bool keepsOpaque() const { return _keepsOpaque; }
-  enum Kind : std::uint8_t { Clear, Solid, Mixed };
-  Kind kind(std::uint8_t index) const { return static_cast<Kind>(_kind[index]); }
+  bool keepsOpaque() const { return _mod[3] == 255; }
+  // Red and blue at bits 0 and 16, green at 8 (ARGB, XRGB, XBGR): two channels mix at once.
+  bool packed() const { return _packed; }
+  // Per entry: its colour in the frame's layout (premultiplied below full alpha), and how
+  // much of what is under it stays: 0 an opaque texel, 255 a clear one.
+  const std::uint32_t* solids() const { return _solid.data(); }
+  const std::uint8_t* keeps() const { return _keep.data(); }
   std::uint32_t solid(std::uint8_t index) const { return _solid[index]; }
   std::uint32_t mix(std::uint8_t index, std::uint32_t under) const;
 
  private:
   bool _modulated;
-  bool _keepsOpaque;
+  bool _packed;
   int _shift[3];
-  std::array<std::uint8_t, IndexedPicture::MAX_COLOURS> _kind{};
-  std::array<std::uint32_t, IndexedPicture::MAX_COLOURS> _solid{};  // opaque entries, and the premultiplied rest
-  std::array<std::uint8_t, IndexedPicture::MAX_COLOURS> _keep{};    // 255 - alpha
+  std::uint8_t _mod[4];
+  std::array<std::uint32_t, IndexedPicture::MAX_COLOURS> _solid{};
+  std::array<std::uint8_t, IndexedPicture::MAX_COLOURS> _keep{};
 };
 
 // Draws `source` of the picture texel for pixel with its top-left at (x, y), only inside

@@ -60,8 +60,10 @@ class SdlTexture : public engine::NativeTexture {
     bool smooth = false;
     std::vector<std::uint8_t> pixels;
   } greyCopy;
-  // For software drawing of flat art: its texels in a palette, instead of a texture.
+  // For software drawing of flat art: its texels in a palette, instead of a texture, and
+  // the palette as it last landed on the frame.
   std::unique_ptr<IndexedPicture> indexed;
+  std::unique_ptr<PaletteInk> ink;
   bool opaqueAt(int x, int y) const {
     if (indexed) return indexed->at(x, y).a == 255;
     const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
@@ -86,9 +88,11 @@ bool columnOpaque(const SdlTexture& t, int x, int y0, int y1) {
 
 }  // namespace
 
-// What is left when the source's edge rows, then its edge columns, that hold any
-// transparency are peeled off (a card's rounded corners leave its middle band); empty
-// when less than half would be left.
+// What is left when lines that hold any transparency are peeled off the source's four
+// sides in turn, one at a time, until each side's edge is opaque: a card's rounded corners
+// and its soft outline (transparent along every edge, so no whole row or column of it is
+// opaque) leave its middle. Empty when that middle is not opaque throughout, or less
+// than half would be left.
 const SDL_Rect& SdlTexture::coreOf(const SDL_Rect& source) {
   const std::uint64_t key = (static_cast<std::uint64_t>(source.x & 0xFFFF) << 48) |
                             (static_cast<std::uint64_t>(source.y & 0xFFFF) << 32) |
@@ -101,12 +105,21 @@ const SDL_Rect& SdlTexture::coreOf(const SDL_Rect& source) {
                       source.x + source.w <= width && source.y + source.h <= height;
   if (inside && (!opaqueBits.empty() || indexed)) {
     int top = source.y, bottom = source.y + source.h, left = source.x, right = source.x + source.w;
-    while (top < bottom && !rowOpaque(*this, top, left, right)) ++top;
-    while (bottom > top && !rowOpaque(*this, bottom - 1, left, right)) --bottom;
-    while (left < right && !columnOpaque(*this, left, top, bottom)) ++left;
-    while (right > left && !columnOpaque(*this, right - 1, top, bottom)) --right;
+    for (bool peeled = true; peeled && top < bottom && left < right;) {
+      peeled = false;
+      const auto peel = [&peeled](int& edge, int step) {
+        edge += step;
+        peeled = true;
+      };
+      if (!rowOpaque(*this, top, left, right)) peel(top, 1);
+      if (top < bottom && !rowOpaque(*this, bottom - 1, left, right)) peel(bottom, -1);
+      if (top < bottom && !columnOpaque(*this, left, top, bottom)) peel(left, 1);
+      if (left < right && top < bottom && !columnOpaque(*this, right - 1, top, bottom)) peel(right, -1);
+    }
+    bool opaque = top < bottom && left < right;
+    for (int y = top + 1; opaque && y < bottom - 1; ++y) opaque = rowOpaque(*this, y, left, right);
     const long area = static_cast<long>(right - left) * (bottom - top);
-    if (area * 2 >= static_cast<long>(source.w) * source.h) core = {left, top, right - left, bottom - top};
+    if (opaque && area * 2 >= static_cast<long>(source.w) * source.h) core = {left, top, right - left, bottom - top};
   }
   return cores.emplace(key, core).first->second;
 }
@@ -312,6 +325,7 @@ bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bi
     IndexedPicture fresh;
     if (!fresh.quantise(pixels)) return false;
     *t.indexed = std::move(fresh);
+    t.ink.reset();
     t.cores.clear();
     t.dropTinted();
     return true;
@@ -582,9 +596,10 @@ bool SdlRenderer::drawIndexed(SdlTexture& tex, const SDL_Rect& from, int x, int 
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
   FrameTarget frame{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4, target->w, target->h,
                     target->format->Rshift, target->format->Gshift, target->format->Bshift};
-  const PaletteInk ink(*tex.indexed, frame, c.r, c.g, c.b, c.a);
+  if (!tex.ink || !tex.ink->isFor(frame, c.r, c.g, c.b, c.a))
+    tex.ink = std::make_unique<PaletteInk>(*tex.indexed, frame, c.r, c.g, c.b, c.a);
   const SDL_Rect& core = tex.coreOf(from);
-  platform::drawIndexed(*tex.indexed, ink, {from.x, from.y, from.w, from.h}, x, y, {v.x, v.y, v.w, v.h},
+  platform::drawIndexed(*tex.indexed, *tex.ink, {from.x, from.y, from.w, from.h}, x, y, {v.x, v.y, v.w, v.h},
                         {core.x, core.y, core.w, core.h}, frame);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;
