@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A suit's face page of the built art as the game keeps it at a scale: each region of the
-// 2x page resized on its own, as paging in does.
+// A page of the built art (a suit's faces) as the game keeps it at a scale: each region
+// of the 2x page resized on its own, as paging in does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,13 +22,16 @@ struct FacePage {
   bool indexed = false;                         // what the description says
 };
 
-inline FacePage facePage(const std::string& suit, double scale) {
+inline FacePage atlasPage(const std::string& atlas, double scale);
+inline FacePage facePage(const std::string& suit, double scale) { return atlasPage("cards_" + suit, scale); }
+
+inline FacePage atlasPage(const std::string& name, double scale) {
   const std::string dir = std::string(SPIDER_ASSETS) + "/textures/2x/";
   FacePage out;
   engine::Bitmap page;
   std::string error;
-  EXPECT_TRUE(decodeImageFile(dir + "cards_" + suit + ".png", page, error)) << error;
-  const engine::FileReadResult json = engine::readWholeFile(dir + "cards_" + suit + ".json", 1 << 20);
+  EXPECT_TRUE(decodeImageFile(dir + name + ".png", page, error)) << error;
+  const engine::FileReadResult json = engine::readWholeFile(dir + name + ".json", 1 << 20);
   EXPECT_TRUE(json.ok());
   const auto atlas = engine::parseAtlas(json.data, error, page.width, page.height);
   EXPECT_TRUE(atlas) << error;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The quantiser that keeps flat art in a palette: the four suits' face pages at the scales
-// the game keeps them stay close to their RGBA pixels and keep every opaque and every
-// transparent texel so; few colours are kept exactly; classes of alpha never mix.
+// The quantiser that keeps flat art in a palette: the four suits' face pages and the backs
+// at the scales the game keeps them stay close to their RGBA pixels and keep every opaque
+// and every transparent texel so; few colours are kept exactly; classes of alpha never mix.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,23 +19,26 @@ using engine::Bitmap;
 // What a viewer sees of a texel: colour weighted by alpha, and the alpha.
 double seen(const std::uint8_t* p, int k) { return k == 3 ? p[3] : p[k] * (p[3] / 255.0); }
 
-double psnrOf(const Bitmap& a, const Bitmap& b) {
+// Over a rectangle of the two pictures (all of them when empty).
+double psnrOf(const Bitmap& a, const Bitmap& b, engine::Rect part = {}) {
+  if (part.width <= 0) part = {0, 0, static_cast<double>(a.width), static_cast<double>(a.height)};
   double sum = 0;
-  for (std::size_t i = 0; i < a.rgba.size(); i += 4)
-    for (int k = 0; k < 4; ++k) {
-      const double d = seen(&a.rgba[i], k) - seen(&b.rgba[i], k);
-      sum += d * d;
-    }
-  const double mse = sum / static_cast<double>(a.rgba.size());
+  for (int y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y)
+    for (int x = static_cast<int>(part.x); x < static_cast<int>(part.right()); ++x)
+      for (int k = 0; k < 4; ++k) {
+        const double d = seen(a.at(x, y), k) - seen(b.at(x, y), k);
+        sum += d * d;
+      }
+  const double mse = sum / (part.width * part.height * 4);
   return mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99;
 }
 
-TEST(IndexedPicture, FacePagesStayCloseAndKeepTheirOpaqueAndClearTexels) {
-  for (const char* suit : {"hearts", "spades", "diamonds", "clubs"})
+TEST(IndexedPicture, CardPagesStayCloseAndKeepTheirOpaqueAndClearTexels) {
+  for (const char* atlas : {"cards_hearts", "cards_spades", "cards_diamonds", "cards_clubs", "card_backs"})
     for (double scale : {1.0, 1.31}) {
-      SCOPED_TRACE(std::string(suit) + " at " + std::to_string(scale));
-      const testing::FacePage face = testing::facePage(suit, scale);
-      EXPECT_TRUE(face.indexed) << "the faces are marked as flat art";
+      SCOPED_TRACE(std::string(atlas) + " at " + std::to_string(scale));
+      const testing::FacePage face = testing::atlasPage(atlas, scale);
+      EXPECT_TRUE(face.indexed) << "the cards are marked as flat art";
       const Bitmap& page = face.pixels;
       ASSERT_FALSE(page.isEmpty());
       IndexedPicture picture;
@@ -46,6 +49,8 @@ TEST(IndexedPicture, FacePagesStayCloseAndKeepTheirOpaqueAndClearTexels) {
       ASSERT_EQ(back.rgba.size(), page.rgba.size());
       const double psnr = psnrOf(page, back);
       EXPECT_GE(psnr, 44.0);
+      // Each card too, a rare back among common ones as much as any.
+      for (const auto& [name, place] : face.regions) EXPECT_GE(psnrOf(page, back, place), 44.0) << name;
       EXPECT_NEAR(picture.psnr(), psnr, 0.05);  // what the renderer judges a page by
       std::size_t opaque = 0, clear = 0, wrong = 0;
       for (std::size_t i = 3; i < page.rgba.size(); i += 4) {

@@ -48,7 +48,7 @@ std::vector<AtlasPlan> allAtlases() {
             if (s.name.compare(0, prefix.size(), prefix) == 0) page.sprites.push_back(std::move(s));
         atlases.push_back(std::move(page));
     }
-    atlases.push_back({"card_backs", cardBackSprites()});
+    atlases.push_back({"card_backs", cardBackSprites(), true});
     atlases.push_back({"table", tablePieceSprites()});
     atlases.push_back({"game_menu", gameMenuSprites()});
     // The felt, stretched and tinted, has a page of its own; so do the other screens'
