@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FreeTypeFonts.h"
 #include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
-#include "platform/SdlFonts.h"
 #include "platform/SdlRenderer.h"
 
 namespace spider::platform {
@@ -20,7 +20,7 @@ struct HeadlessBackend::Impl {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<SdlRenderer> renderer;
-  SdlFonts fonts;
+  FreeTypeFonts fonts;
   SdlAudio audio{true};
   // The renderers of earlier sizes: a texture that could not be restored still belongs
   // to one of them and must not outlive it.

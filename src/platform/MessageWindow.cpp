@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/TextLayout.h"
-#include "platform/SdlFonts.h"
+#include "platform/FreeTypeFonts.h"
 #include "platform/WindowBackend.h"
 
 namespace spider::platform {
@@ -167,7 +167,7 @@ MessageOutcome showMessageWindow(const Message& message, std::string& error) {
   SDL_GetRendererOutputSize(w.renderer, &pixelWidth, &pixelHeight);
   const double scale = pixelWidth > WIDTH ? double(pixelWidth) / WIDTH : 1.0;
 
-  SdlFonts fonts;
+  FreeTypeFonts fonts;
   engine::TextSystem texts(fonts);
   Drawing d;
   if (!layOut(texts, w.renderer, message, scale, d, error)) return MessageOutcome::NotShown;

@@ -9,10 +9,10 @@
 #include <map>
 
 #include "base/StartupTrace.h"
+#include "platform/FreeTypeFonts.h"
 #include "platform/KeyMap.h"
 #include "platform/PngDecoder.h"
 #include "platform/SdlAudio.h"
-#include "platform/SdlFonts.h"
 #include "platform/SdlRenderer.h"
 
 namespace spider::platform {
@@ -21,7 +21,7 @@ struct WindowBackend::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<SdlRenderer> renderer;
-  std::unique_ptr<SdlFonts> fonts;
+  std::unique_ptr<FreeTypeFonts> fonts;
   std::unique_ptr<SdlAudio> audio;
   bool active = true;
   bool mouseDown = false;
@@ -125,7 +125,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, c
   i.rememberWindowed();
   i.renderer = std::make_unique<SdlRenderer>(i.sdl, nullptr);
   StartupTrace::step(b->rendererName() + " renderer made");
-  i.fonts = std::make_unique<SdlFonts>();
+  i.fonts = std::make_unique<FreeTypeFonts>();
   StartupTrace::step("fonts started");
   i.audio = std::make_unique<SdlAudio>(muted);
   StartupTrace::step("audio device opening on its own thread");

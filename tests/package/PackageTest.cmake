@@ -17,11 +17,18 @@ endif()
 
 # What the package says of itself: its name, section and what it needs.
 execute_process(COMMAND ${DPKG_DEB} --field ${debs} Package Version Section Depends OUTPUT_VARIABLE fields RESULT_VARIABLE r)
-foreach(want "Package: spider-tarvenko" "Version: ${VERSION}" "Section: games" "libsdl2" "libsdl2-ttf" "libsqlite3"
+foreach(want "Package: spider-tarvenko" "Version: ${VERSION}" "Section: games" "libsdl2" "libfreetype6" "libsqlite3"
              "fonts-liberation" "fonts-dejavu-core")
   string(FIND "${fields}" "${want}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package's fields lack \"${want}\":\n${fields}")
+  endif()
+endforeach()
+# FreeType draws the text itself: no font library with a shaping stack behind it.
+foreach(unwanted "libsdl2-ttf" "libharfbuzz")
+  string(FIND "${fields}" "${unwanted}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the package still needs \"${unwanted}\":\n${fields}")
   endif()
 endforeach()
 
