@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "FacePages.h"
+#include "AtlasPages.h"
 #include "engine/AssetManager.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -134,7 +134,7 @@ std::string difference(const Bitmap& a, const Bitmap& b, int& count) {
 class IndexedDraw : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    page = new testing::FacePage(testing::facePage("hearts", CARD_SCALE));
+    page = new testing::AtlasPage(testing::atlasPage("cards_hearts", CARD_SCALE));
     quantised = new Bitmap();
     IndexedPicture picture;
     if (picture.quantise(page->pixels)) *quantised = picture.toBitmap();
@@ -143,10 +143,10 @@ class IndexedDraw : public ::testing::Test {
     delete page;
     delete quantised;
   }
-  static testing::FacePage* page;
+  static testing::AtlasPage* page;
   static Bitmap* quantised;
 };
-testing::FacePage* IndexedDraw::page = nullptr;
+testing::AtlasPage* IndexedDraw::page = nullptr;
 Bitmap* IndexedDraw::quantised = nullptr;
 
 TEST_F(IndexedDraw, DrawsWhatTheQuantisedRgbaPageDraws) {

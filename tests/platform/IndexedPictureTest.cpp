@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FacePages.h"
+#include "AtlasPages.h"
 #include "platform/IndexedPicture.h"
 
 namespace spider::platform {
@@ -37,9 +37,9 @@ TEST(IndexedPicture, CardPagesStayCloseAndKeepTheirOpaqueAndClearTexels) {
   for (const char* atlas : {"cards_hearts", "cards_spades", "cards_diamonds", "cards_clubs", "card_backs"})
     for (double scale : {1.0, 1.31}) {
       SCOPED_TRACE(std::string(atlas) + " at " + std::to_string(scale));
-      const testing::FacePage face = testing::atlasPage(atlas, scale);
-      EXPECT_TRUE(face.indexed) << "the cards are marked as flat art";
-      const Bitmap& page = face.pixels;
+      const testing::AtlasPage cards = testing::atlasPage(atlas, scale);
+      EXPECT_TRUE(cards.indexed) << "the cards are marked as flat art";
+      const Bitmap& page = cards.pixels;
       ASSERT_FALSE(page.isEmpty());
       IndexedPicture picture;
       ASSERT_TRUE(picture.quantise(page));
@@ -50,7 +50,7 @@ TEST(IndexedPicture, CardPagesStayCloseAndKeepTheirOpaqueAndClearTexels) {
       const double psnr = psnrOf(page, back);
       EXPECT_GE(psnr, 44.0);
       // Each card too, a rare back among common ones as much as any.
-      for (const auto& [name, place] : face.regions) EXPECT_GE(psnrOf(page, back, place), 44.0) << name;
+      for (const auto& [name, place] : cards.regions) EXPECT_GE(psnrOf(page, back, place), 44.0) << name;
       EXPECT_NEAR(picture.psnr(), psnr, 0.05);  // what the renderer judges a page by
       std::size_t opaque = 0, clear = 0, wrong = 0;
       for (std::size_t i = 3; i < page.rgba.size(); i += 4) {

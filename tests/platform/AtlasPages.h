@@ -16,18 +16,15 @@
 
 namespace spider::platform::testing {
 
-struct FacePage {
+struct AtlasPage {
   engine::Bitmap pixels;
   std::map<std::string, engine::Rect> regions;  // kept places
   bool indexed = false;                         // what the description says
 };
 
-inline FacePage atlasPage(const std::string& atlas, double scale);
-inline FacePage facePage(const std::string& suit, double scale) { return atlasPage("cards_" + suit, scale); }
-
-inline FacePage atlasPage(const std::string& name, double scale) {
+inline AtlasPage atlasPage(const std::string& name, double scale) {
   const std::string dir = std::string(SPIDER_ASSETS) + "/textures/2x/";
-  FacePage out;
+  AtlasPage out;
   engine::Bitmap page;
   std::string error;
   EXPECT_TRUE(decodeImageFile(dir + name + ".png", page, error)) << error;
