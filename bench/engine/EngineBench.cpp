@@ -12,10 +12,14 @@
 
 #include "app/Demo.h"
 #include "engine/AssetManager.h"
+#include "engine/Atlas.h"
+#include "engine/FileRead.h"
 #include "engine/Image.h"
 #include "engine/Juggler.h"
 #include "engine/Quad.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/IndexedPicture.h"
+#include "platform/SdlRenderer.h"
 
 namespace {
 using namespace spider;
@@ -157,6 +161,66 @@ void BM_AtlasPageIn(benchmark::State& state) {
 }
 BENCHMARK(BM_AtlasPageIn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(false);
 
+// A suit's face page at the scale a 1280 x 800 window draws cards (1.31), let go and
+// drawn again: decoded, resized region by region and uploaded (0), or also quantised into
+// a palette (1), which the software renderer keeps instead of its RGBA pixels.
+void BM_FacePagePageIn(benchmark::State& state) {
+  constexpr double CARD_SCALE = 1.31;
+  platform::HeadlessBackend backend(W, H);
+  engine::Engine engine(backend);
+  engine::AssetManager assets(engine, SPIDER_ASSETS, CARD_SCALE);
+  assets.setAtlasFilter({"cards_hearts"});
+  assets.setAtlasScale("cards_hearts", CARD_SCALE);
+  assets.enqueue("textures");
+  assets.loadQueueNow();
+  if (!assets.hasTexture("card_hearts_k")) {
+    state.SkipWithError("no hearts face page");
+    return;
+  }
+  auto* face = engine.stage().add(std::make_unique<engine::Image>(assets.getTexture("card_hearts_k")));
+  auto* other = engine.stage().add(std::make_unique<engine::Quad>(4, 4, 0xFFFFFF));
+  face->texture().texture->setIndexed(state.range(0) == 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    face->setVisible(false);
+    other->setX(other->x() + 1);
+    engine.renderNow();
+    engine.graphics().evictIdle(0, 0);
+    face->setVisible(true);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(face->texture().texture->use());
+  }
+  state.counters["texels"] = static_cast<double>(face->texture().texture->pixelBytes() / 4);
+}
+BENCHMARK(BM_FacePagePageIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(false);
+
+// The quantiser alone on that page as it comes in (the hearts' faces at 1.31).
+void BM_QuantiseFacePage(benchmark::State& state) {
+  constexpr double CARD_SCALE = 1.31;
+  const std::string dir = std::string(SPIDER_ASSETS) + "/textures/2x/";
+  engine::Bitmap page;
+  std::string error;
+  const engine::FileReadResult json = engine::readWholeFile(dir + "cards_hearts.json", 1 << 20);
+  const auto atlas = json.ok() ? engine::parseAtlas(json.data, error) : std::nullopt;
+  if (!atlas || !platform::decodeImageFile(dir + atlas->image, page, error)) {
+    state.SkipWithError("no hearts face page");
+    return;
+  }
+  const double k = CARD_SCALE / atlas->scale;
+  std::vector<engine::Rect> regions, places;
+  for (const auto& entry : atlas->regions) {
+    regions.push_back(entry.second);
+    places.push_back(engine::keptRegion(entry.second, k));
+  }
+  const engine::PackedPage packed = engine::packRegions(places, 4096);
+  const engine::Bitmap kept = engine::placeRegions(page, regions, packed.places, packed.width, packed.height);
+  platform::IndexedPicture picture;
+  for (auto _ : state) benchmark::DoNotOptimize(picture.quantise(kept));
+  state.counters["colours"] = picture.colours();
+  state.counters["psnr_db"] = picture.psnr();
+}
+BENCHMARK(BM_QuantiseFacePage)->Unit(benchmark::kMillisecond);
+
 // Keeps each benchmark's best real time per iteration over its repetitions, in
 // nanoseconds: on a shared machine the fastest run is the one least disturbed.
 class Collector : public benchmark::ConsoleReporter {
@@ -166,8 +230,9 @@ class Collector : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
       const double t = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-      auto it = ns.find(r.run_name.function_name);
-      if (it == ns.end() || t < it->second) ns[r.run_name.function_name] = t;
+      const std::string name = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+      auto it = ns.find(name);
+      if (it == ns.end() || t < it->second) ns[name] = t;
     }
   }
   std::map<std::string, double> ns;
@@ -193,6 +258,10 @@ int main(int argc, char** argv) {
   if (ns.count("BM_AtlasPageIn") && ns.count("BM_DemoTableDisplayList"))
     std::printf("bringing back a 1 MB atlas: %.2f ms = %.1f whole table redraws\n", ns.at("BM_AtlasPageIn") / 1e6,
                 ns.at("BM_AtlasPageIn") / ns.at("BM_DemoTableDisplayList"));
+  if (ns.count("BM_FacePagePageIn/0") && ns.count("BM_FacePagePageIn/1"))
+    std::printf("a face page paged in at 1.31: %.2f ms in RGBA, %.2f ms in a palette (quantising %.2f ms)\n",
+                ns.at("BM_FacePagePageIn/0") / 1e6, ns.at("BM_FacePagePageIn/1") / 1e6,
+                (ns.at("BM_FacePagePageIn/1") - ns.at("BM_FacePagePageIn/0")) / 1e6);
   if (ns.count("BM_Tweens104OneFrame")) {
     const double share = ns.at("BM_Tweens104OneFrame") / TWEEN_BUDGET_NS;
     std::printf("104 tweens, one frame: %.1f us = %.4f of 1 ms\n", ns.at("BM_Tweens104OneFrame") / 1e3, share);

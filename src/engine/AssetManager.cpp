@@ -229,6 +229,7 @@ void AssetManager::loadAtlas(const std::string& jsonPath) {
       texture = _engine.graphics().createPagedTexture(
           keptW, keptH, k == 1 ? from : to,
           pageInHook(backend, imagePath, from, to, keptW, keptH, std::move(hookSources), std::move(hookPlaces)));
+      if (texture) texture->setIndexed(info->indexed);
     }
   } else {
     spider::trace("assets: cannot read " + imagePath + ": " + error);

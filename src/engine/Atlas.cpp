@@ -22,6 +22,13 @@ std::optional<AtlasInfo> parseAtlas(const std::string& text, std::string& error,
     }
     info.scale = j["scale"].get<double>();
   }
+  if (j.contains("indexed")) {
+    if (!j["indexed"].is_boolean()) {
+      error = "\"indexed\" must be true or false";
+      return std::nullopt;
+    }
+    info.indexed = j["indexed"].get<bool>();
+  }
   const auto plainFileName = [](const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
            name.find('\0') == std::string::npos;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The atlas description beside each atlas image:
 //   {"scale": 1, "image": "cards.png", "regions": {"card_hearts_a": {"x":0,"y":0,"w":88,"h":114}}}
+// and optionally "indexed": true for flat art of few colours (kept in a palette).
 #pragma once
 
 #include <map>
@@ -18,6 +19,7 @@ struct AtlasInfo {
   double scale = 1;
   std::string image;                  // file name beside the description
   std::map<std::string, Rect> regions;  // pixels
+  bool indexed = false;
 };
 
 // Parses a description; nullopt with `error` set for malformed input. Regions must lie

@@ -46,6 +46,9 @@ class Renderer {
   virtual ~Renderer() = default;
   // Uploads pixels; null when the renderer cannot make the texture.
   virtual std::unique_ptr<NativeTexture> createTexture(const Bitmap& pixels) = 0;
+  // The same for art of few colours (flat card faces), which a renderer may keep as one
+  // byte a texel and a palette of 256 colours; by default like any other.
+  virtual std::unique_ptr<NativeTexture> createIndexedTexture(const Bitmap& pixels) { return createTexture(pixels); }
   // Replaces the pixels of an existing texture of the same size (restore after a loss).
   virtual bool updateTexture(NativeTexture& texture, const Bitmap& pixels) = 0;
   virtual void beginFrame(Color clear) = 0;

@@ -59,7 +59,7 @@ bool Texture::pageIn() {
     _restore = magentaPaint(_pixelWidth, _pixelHeight);
     _restore(pixels);
   }
-  _native = renderer->createTexture(pixels);
+  _native = _indexed ? renderer->createIndexedTexture(pixels) : renderer->createTexture(pixels);
   if (_native) ++_home->pageIns;
   if (!_native && !_refusedTraced) {
     _refusedTraced = true;

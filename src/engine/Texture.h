@@ -57,6 +57,9 @@ class Texture {
   std::uint64_t lastFrame() const { return _lastFrame; }
   double lastUsed() const { return _lastUsed; }
 
+  // Art of few colours, which the renderer may keep in a palette when it pages in.
+  void setIndexed(bool indexed) { _indexed = indexed; }
+  bool isIndexed() const { return _indexed; }
   // The hook that makes the pixels again when the renderer loses them.
   void setRestore(TextureRestore restore) { _restore = std::move(restore); }
   bool hasRestore() const { return static_cast<bool>(_restore); }
@@ -76,6 +79,7 @@ class Texture {
   TextureRestore _restore;
   std::shared_ptr<TextureHome> _home;
   bool _evictable = false;
+  bool _indexed = false;
   bool _refusedTraced = false;
   std::uint64_t _lastFrame = 0;
   double _lastUsed = 0;

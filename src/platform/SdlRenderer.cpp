@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/GreyStretch.h"
+#include "base/Trace.h"
+#include "platform/IndexedPicture.h"
 
 namespace spider::platform {
 
@@ -40,7 +42,8 @@ class SdlTexture : public engine::NativeTexture {
       if (c.texture) SDL_DestroyTexture(c.texture);
     tinted.clear();
   }
-  SDL_Texture* texture;  // null for a grey picture drawn in software until a draw needs it
+  // Null for a grey picture drawn in software until a draw needs it, and for one in a palette.
+  SDL_Texture* texture;
   int width, height;
   bool opaque;  // kept in the target's own format, drawn as a plain copy at full opacity
   std::vector<DrawnCopy> tinted;
@@ -57,9 +60,15 @@ class SdlTexture : public engine::NativeTexture {
   // A grey picture holds its plane, and the texture only once a draw made it.
   std::size_t bytes() const override {
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (indexed) return indexed->bytes();
     return grey.empty() ? pixels * 4 : grey.size() + (texture ? pixels * 4 : 0);
   }
+  // For software drawing of flat art: its texels in a palette, instead of a texture, and
+  // the palette as it last landed on the frame.
+  std::unique_ptr<IndexedPicture> indexed;
+  std::unique_ptr<PaletteInk> ink;
   bool opaqueAt(int x, int y) const {
+    if (indexed) return indexed->at(x, y).a == 255;
     const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     return (opaqueBits[i / 8] >> (i % 8)) & 1;
   }
@@ -82,9 +91,11 @@ bool columnOpaque(const SdlTexture& t, int x, int y0, int y1) {
 
 }  // namespace
 
-// What is left when the source's edge rows, then its edge columns, that hold any
-// transparency are peeled off (a card's rounded corners leave its middle band); empty
-// when less than half would be left.
+// What is left when lines that hold any transparency are peeled off the source's four
+// sides in turn, one at a time, until each side's edge is opaque: a card's rounded corners
+// and its soft outline (transparent along every edge, so no whole row or column of it is
+// opaque) leave its middle. Empty when that middle is not opaque throughout, or less
+// than half would be left.
 const SDL_Rect& SdlTexture::coreOf(const SDL_Rect& source) {
   const std::uint64_t key = (static_cast<std::uint64_t>(source.x & 0xFFFF) << 48) |
                             (static_cast<std::uint64_t>(source.y & 0xFFFF) << 32) |
@@ -95,14 +106,23 @@ const SDL_Rect& SdlTexture::coreOf(const SDL_Rect& source) {
   SDL_Rect core{0, 0, 0, 0};
   const bool inside = source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 &&
                       source.x + source.w <= width && source.y + source.h <= height;
-  if (inside && !opaqueBits.empty()) {
+  if (inside && (!opaqueBits.empty() || indexed)) {
     int top = source.y, bottom = source.y + source.h, left = source.x, right = source.x + source.w;
-    while (top < bottom && !rowOpaque(*this, top, left, right)) ++top;
-    while (bottom > top && !rowOpaque(*this, bottom - 1, left, right)) --bottom;
-    while (left < right && !columnOpaque(*this, left, top, bottom)) ++left;
-    while (right > left && !columnOpaque(*this, right - 1, top, bottom)) --right;
+    for (bool peeled = true; peeled && top < bottom && left < right;) {
+      peeled = false;
+      const auto peel = [&peeled](int& edge, int step) {
+        edge += step;
+        peeled = true;
+      };
+      if (!rowOpaque(*this, top, left, right)) peel(top, 1);
+      if (top < bottom && !rowOpaque(*this, bottom - 1, left, right)) peel(bottom, -1);
+      if (top < bottom && !columnOpaque(*this, left, top, bottom)) peel(left, 1);
+      if (left < right && top < bottom && !columnOpaque(*this, right - 1, top, bottom)) peel(right, -1);
+    }
+    bool opaque = top < bottom && left < right;
+    for (int y = top + 1; opaque && y < bottom - 1; ++y) opaque = rowOpaque(*this, y, left, right);
     const long area = static_cast<long>(right - left) * (bottom - top);
-    if (area * 2 >= static_cast<long>(source.w) * source.h) core = {left, top, right - left, bottom - top};
+    if (opaque && area * 2 >= static_cast<long>(source.w) * source.h) core = {left, top, right - left, bottom - top};
   }
   return cores.emplace(key, core).first->second;
 }
@@ -210,9 +230,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen) : _rend
   }
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+  if (_scratch) SDL_DestroyTexture(_scratch);
+}
 
 void SdlRenderer::retarget(SDL_Renderer* renderer, SDL_Surface* offscreen) {
+  if (_scratch) SDL_DestroyTexture(_scratch);
+  _scratch = nullptr;
+  _scratchW = _scratchH = 0;
   _renderer = renderer;
   _offscreen = offscreen;
   _clipped = false;
@@ -264,6 +289,24 @@ SDL_Texture* SdlRenderer::textureOf(SdlTexture& t) {
   return made;
 }
 
+namespace {
+// Below this a picture marked as flat art is not: it keeps its RGBA pixels.
+constexpr double MIN_INDEXED_PSNR = 40;
+}  // namespace
+
+std::unique_ptr<engine::NativeTexture> SdlRenderer::createIndexedTexture(const engine::Bitmap& pixels) {
+  if (!_software || pixels.isEmpty()) return createTexture(pixels);
+  auto picture = std::make_unique<IndexedPicture>();
+  if (!picture->quantise(pixels) || picture->psnr() < MIN_INDEXED_PSNR) {
+    spider::trace("graphics: a " + std::to_string(pixels.width) + "x" + std::to_string(pixels.height) +
+                  " picture has too many colours for a palette; kept in full");
+    return createTexture(pixels);
+  }
+  auto out = std::make_unique<SdlTexture>(nullptr, pixels.width, pixels.height, isOpaque(pixels));
+  out->indexed = std::move(picture);
+  return out;
+}
+
 bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bitmap& pixels) {
   auto& t = static_cast<SdlTexture&>(texture);
   if (pixels.width != t.width || pixels.height != t.height) return false;
@@ -274,6 +317,16 @@ bool SdlRenderer::updateTexture(engine::NativeTexture& texture, const engine::Bi
     t.dropTinted();
     if (t.texture) SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
+    return true;
+  }
+  if (t.indexed) {
+    // The palette lives with us, not in the renderer: made again from the pixels given.
+    IndexedPicture fresh;
+    if (!fresh.quantise(pixels)) return false;
+    *t.indexed = std::move(fresh);
+    t.ink.reset();
+    t.cores.clear();
+    t.dropTinted();
     return true;
   }
   // After a device reset the old texture object is gone with the device: make a new one.
@@ -384,6 +437,13 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
              static_cast<float>(std::round(q.source.height))};
     }
     const SDL_Color c = colorOf(q.colors[0], q.alpha);
+    if (tex && tex->indexed && _software && flip == SDL_FLIP_NONE && blend == SDL_BLENDMODE_BLEND &&
+        dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) && dst.w == std::round(q.source.width) &&
+        dst.h == std::round(q.source.height)) {
+      const SDL_Rect from{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+                          static_cast<int>(dst.w), static_cast<int>(dst.h)};
+      if (drawIndexed(*const_cast<SdlTexture*>(tex), from, static_cast<int>(dst.x), static_cast<int>(dst.y), c)) return;
+    }
     if (tex && _software && drawCopied(*const_cast<SdlTexture*>(tex), q, dst, flip, c, blend)) return;
     if (!tex && c.a == 255 && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE)) {
       // Whole pixels as the software renderer takes them.
@@ -398,18 +458,17 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
       SDL_RenderFillRectF(_renderer, &dst);
       return;
     }
-    if (!textureOf(*const_cast<SdlTexture*>(tex))) return;
+    if (!tex->indexed && !textureOf(*const_cast<SdlTexture*>(tex))) return;
     const SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
                        static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
     // An opaque picture at full opacity covers what is under it: a plain copy.
     const bool copy = tex->opaque && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE) && c.a == 255;
-    SDL_Texture* drawn = tex->texture;
     SDL_Rect from = src;
-    if (drawn == tex->texture) {
-      SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(drawn, c.a);
-    }
     if (_software && !cropToTarget(from, dst, flip)) return;
+    SDL_Texture* drawn = pixelsOf(*tex, from);
+    if (!drawn) return;
+    SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(drawn, c.a);
     if (_software && !copy && blend == SDL_BLENDMODE_BLEND && c.a == 255 && flip == SDL_FLIP_NONE &&
         drawn == tex->texture && from.w == static_cast<int>(dst.w) && from.h == static_cast<int>(dst.h)) {
       flushFills();
@@ -431,7 +490,7 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
   // triangles also crash on textured vertices outside the target, so there a skewed image
   // is drawn as the rotated rectangle of the same area.
   flushFills();
-  if (tex && !textureOf(*const_cast<SdlTexture*>(tex))) return;
+  if (tex && !tex->indexed && !textureOf(*const_cast<SdlTexture*>(tex))) return;
   if (tex && q.uniformColor) {
     const double e1x = q.corners[1].x - q.corners[0].x, e1y = q.corners[1].y - q.corners[0].y;
     const double e2x = q.corners[2].x - q.corners[0].x, e2y = q.corners[2].y - q.corners[0].y;
@@ -443,16 +502,17 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
       const double cx = (q.corners[0].x + q.corners[3].x) / 2, cy = (q.corners[0].y + q.corners[3].y) / 2;
       const SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
                           static_cast<float>(h)};
-      const SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
-                         static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
+      SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+                   static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
+      SDL_Texture* pixels = pixelsOf(*tex, src);
+      if (!pixels) return;
       const SDL_Color c = colorOf(q.colors[0], q.alpha);
-      SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(tex->texture, c.a);
-      SDL_SetTextureBlendMode(tex->texture, blend);
-      SDL_SetTextureScaleMode(tex->texture, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      SDL_SetTextureColorMod(pixels, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(pixels, c.a);
+      SDL_SetTextureBlendMode(pixels, blend);
+      SDL_SetTextureScaleMode(pixels, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
       const double degrees = std::atan2(e1y, e1x) * 180.0 / 3.14159265358979323846;
-      SDL_RenderCopyExF(_renderer, tex->texture, &src, &dst, degrees, nullptr,
-                        cross < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      SDL_RenderCopyExF(_renderer, pixels, &src, &dst, degrees, nullptr, cross < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
       return;
     }
   }
@@ -462,22 +522,31 @@ void SdlRenderer::draw(const engine::DrawQuad& q) {
     v[i].position = {static_cast<float>(q.corners[i].x), static_cast<float>(q.corners[i].y)};
     v[i].color = colorOf(q.colors[i], q.alpha);
   }
+  SDL_Texture* pixels = nullptr;
   if (tex) {
-    const float u0 = static_cast<float>(q.source.x / tex->width), u1 = static_cast<float>(q.source.right() / tex->width);
-    const float v0 = static_cast<float>(q.source.y / tex->height), v1 = static_cast<float>(q.source.bottom() / tex->height);
+    // Texel places on what SDL draws from (a picture in a palette: its part of the scratch).
+    SDL_Rect part{static_cast<int>(std::floor(q.source.x)), static_cast<int>(std::floor(q.source.y)), 0, 0};
+    part.w = static_cast<int>(std::ceil(q.source.right())) - part.x;
+    part.h = static_cast<int>(std::ceil(q.source.bottom())) - part.y;
+    int shiftX = 0, shiftY = 0, w = tex->width, h = tex->height;
+    pixels = pixelsOf(*tex, part, &shiftX, &shiftY);
+    if (!pixels) return;
+    if (tex->indexed) SDL_QueryTexture(pixels, nullptr, nullptr, &w, &h);
+    const float u0 = static_cast<float>((q.source.x + shiftX) / w), u1 = static_cast<float>((q.source.right() + shiftX) / w);
+    const float v0 = static_cast<float>((q.source.y + shiftY) / h), v1 = static_cast<float>((q.source.bottom() + shiftY) / h);
     v[0].tex_coord = {u0, v0};
     v[1].tex_coord = {u1, v0};
     v[2].tex_coord = {u0, v1};
     v[3].tex_coord = {u1, v1};
-    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex->texture, 255);
-    SDL_SetTextureBlendMode(tex->texture, blend);
-    SDL_SetTextureScaleMode(tex->texture, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(pixels, 255, 255, 255);
+    SDL_SetTextureAlphaMod(pixels, 255);
+    SDL_SetTextureBlendMode(pixels, blend);
+    SDL_SetTextureScaleMode(pixels, q.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   } else {
     SDL_SetRenderDrawBlendMode(_renderer, blend);
   }
   static const int indices[6] = {0, 1, 2, 1, 3, 2};
-  SDL_RenderGeometry(_renderer, tex ? tex->texture : nullptr, v, 4, indices, 6);
+  SDL_RenderGeometry(_renderer, pixels, v, 4, indices, 6);
 }
 
 // Blending a pixel costs several times copying it in software: a picture drawn texel for
@@ -504,6 +573,73 @@ bool SdlRenderer::drawWithOpaqueCore(SdlTexture& tex, const SDL_Rect& from, int 
     SDL_RenderCopy(_renderer, tex.texture, &e, &at);
   }
   return true;
+}
+
+// A picture kept in a palette drawn texel for pixel (a card at rest, dragged or flying):
+// written straight into the frame, its opaque middle looked up and its edges blended as
+// the blitter would, colour and alpha through a modulated palette. False when the frame
+// is not in memory as 32-bit pixels (drawing into a texture): then it goes through SDL.
+bool SdlRenderer::drawIndexed(SdlTexture& tex, const SDL_Rect& from, int x, int y, SDL_Color c) {
+  SDL_Surface* target = _offscreen;
+  if (!target)
+    if (SDL_Window* window = SDL_RenderGetWindow(_renderer)) target = SDL_GetWindowSurface(window);
+  if (!target || target->format->BytesPerPixel != 4 || target->format->Rloss != 0 || target->format->Gloss != 0 ||
+      target->format->Bloss != 0 || SDL_GetRenderTarget(_renderer) != nullptr)
+    return false;
+  if (from.x < 0 || from.y < 0 || from.w <= 0 || from.h <= 0 || from.x + from.w > tex.width || from.y + from.h > tex.height)
+    return false;
+  const PixelRect v = visible({x, y, from.w, from.h});
+  if (v.w <= 0 || v.h <= 0) return true;
+  if (v.x + v.w > target->w || v.y + v.h > target->h) return false;
+  if (tex.opaque && c.a == 255) dropCoveredFills({x, y, from.w, from.h});
+  flushFills();
+  SDL_RenderFlush(_renderer);  // what was drawn before lands first
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+  FrameTarget frame{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4, target->w, target->h,
+                    target->format->Rshift, target->format->Gshift, target->format->Bshift};
+  if (!tex.ink || !tex.ink->isFor(frame, c.r, c.g, c.b, c.a))
+    tex.ink = std::make_unique<PaletteInk>(*tex.indexed, frame, c.r, c.g, c.b, c.a);
+  const SDL_Rect& core = tex.coreOf(from);
+  platform::drawIndexed(*tex.indexed, *tex.ink, {from.x, from.y, from.w, from.h}, x, y, {v.x, v.y, v.w, v.h},
+                        {core.x, core.y, core.w, core.h}, frame);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return true;
+}
+
+// What SDL draws `source` of a texture from: the texture itself, or for a picture kept in
+// a palette a scratch texture holding that part and a texel around it (triangles sample
+// by texture coordinates, smoothly across the part's edge), `source` moved onto it by
+// the shift. Null when nothing of it can be made.
+SDL_Texture* SdlRenderer::pixelsOf(const SdlTexture& tex, SDL_Rect& source, int* shiftX, int* shiftY) {
+  if (shiftX) *shiftX = 0;
+  if (shiftY) *shiftY = 0;
+  if (!tex.indexed) return tex.texture;
+  const int x0 = std::clamp(source.x - 1, 0, tex.width), y0 = std::clamp(source.y - 1, 0, tex.height);
+  const int x1 = std::clamp(source.x + source.w + 1, x0, tex.width), y1 = std::clamp(source.y + source.h + 1, y0, tex.height);
+  const int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0) return nullptr;
+  if (!_scratch || w > _scratchW || h > _scratchH) {
+    if (_scratch) SDL_DestroyTexture(_scratch);
+    _scratchW = std::max(w, _scratchW);
+    _scratchH = std::max(h, _scratchH);
+    _scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, _scratchW, _scratchH);
+    if (!_scratch) {
+      _scratchW = _scratchH = 0;
+      return nullptr;
+    }
+  }
+  SDL_RenderFlush(_renderer);  // what is queued from the scratch's earlier part is drawn first
+  const SDL_Rect part{0, 0, w, h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(_scratch, &part, &pixels, &pitch) != 0) return nullptr;
+  tex.indexed->expandWords(x0, y0, w, h, static_cast<std::uint32_t*>(pixels), pitch / 4, 16, 8, 0);
+  SDL_UnlockTexture(_scratch);
+  source.x -= x0;
+  source.y -= y0;
+  if (shiftX) *shiftX = -x0;
+  if (shiftY) *shiftY = -y0;
+  return _scratch;
 }
 
 // Software drawing stretches a picture that reaches outside the target (a background
@@ -619,8 +755,7 @@ SDL_Texture* SdlRenderer::drawnCopy(SdlTexture& tex, const SDL_Rect& source, SDL
     }
     return nullptr;
   }
-  SDL_Texture* picture = textureOf(tex);
-  if (!picture) return nullptr;
+  if (!tex.indexed && !textureOf(tex)) return nullptr;
   const Uint32 format = tex.opaque ? _opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!copy) return nullptr;
@@ -629,13 +764,16 @@ SDL_Texture* SdlRenderer::drawnCopy(SdlTexture& tex, const SDL_Rect& source, SDL
   const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
   if (clipped) SDL_RenderGetClipRect(_renderer, &clip);
   bool ok = SDL_SetRenderTarget(_renderer, copy) == 0;
+  SDL_Rect from = source;
+  SDL_Texture* pixels = ok ? pixelsOf(tex, from) : nullptr;
+  ok = ok && pixels;
   if (ok) {
-    SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(picture, 255);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(picture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(pixels, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(pixels, 255);
+    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(pixels, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const SDL_Rect whole{0, 0, w, h};
-    ok = SDL_RenderCopy(_renderer, picture, &source, &whole) == 0;
+    ok = SDL_RenderCopy(_renderer, pixels, &from, &whole) == 0;
   }
   SDL_SetRenderTarget(_renderer, target);
   SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);

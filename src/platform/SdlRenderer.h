@@ -26,6 +26,9 @@ class SdlRenderer : public engine::Renderer {
   ~SdlRenderer() override;
 
   std::unique_ptr<engine::NativeTexture> createTexture(const engine::Bitmap& pixels) override;
+  // Software drawing keeps such art in a palette (IndexedPicture); a renderer on a GPU
+  // takes it as any other.
+  std::unique_ptr<engine::NativeTexture> createIndexedTexture(const engine::Bitmap& pixels) override;
   bool updateTexture(engine::NativeTexture& texture, const engine::Bitmap& pixels) override;
   void beginFrame(engine::Color clear) override;
   void draw(const engine::DrawQuad& quad) override;
@@ -62,6 +65,8 @@ class SdlRenderer : public engine::Renderer {
   SDL_Texture* drawnCopy(SdlTexture& texture, const SDL_Rect& source, SDL_Color tint, const SDL_Rect& at,
                          bool smooth, bool atRest);
   void dropOldestCopy(SdlTexture& texture);
+  bool drawIndexed(SdlTexture& texture, const SDL_Rect& from, int x, int y, SDL_Color c);
+  SDL_Texture* pixelsOf(const SdlTexture& texture, SDL_Rect& source, int* shiftX = nullptr, int* shiftY = nullptr);
 
   SDL_Renderer* _renderer;
   SDL_Surface* _offscreen;
@@ -81,6 +86,9 @@ class SdlRenderer : public engine::Renderer {
     std::uint8_t r = 0, g = 0, b = 0;
     std::uint32_t colours[256] = {};
   } _greyColours;
+  // What SDL draws of a picture kept in a palette, one part at a time.
+  SDL_Texture* _scratch = nullptr;
+  int _scratchW = 0, _scratchH = 0;
 };
 
 // Decodes a PNG into RGBA pixels, interlaced ones too (defined with the PNG decoder).

@@ -346,6 +346,10 @@ TEST(Atlas, ParsesRegionsAndRejectsBadDescriptions) {
   EXPECT_DOUBLE_EQ(ok->scale, 2);
   EXPECT_EQ(ok->image, "cards.png");
   EXPECT_DOUBLE_EQ(ok->regions.at("card_hearts_a").width, 176);
+  EXPECT_FALSE(ok->indexed);
+  const auto flat = parseAtlas(R"({"image": "a.png", "regions": {}, "indexed": true})", error);
+  ASSERT_TRUE(flat) << error;
+  EXPECT_TRUE(flat->indexed);
 
   const char* bad[] = {
       "not json",
@@ -355,6 +359,7 @@ TEST(Atlas, ParsesRegionsAndRejectsBadDescriptions) {
       R"({"image": "..", "regions": {}})",
       R"({"image": "sub\\a.png", "regions": {}})",
       R"({"scale": -1, "image": "a.png", "regions": {}})",
+      R"({"image": "a.png", "regions": {}, "indexed": 1})",
       R"({"image": "a.png", "regions": {"r": {"x": 0, "y": 0, "w": 10}}})",
       R"({"image": "a.png", "regions": {"r": {"x": 0, "y": 0, "w": "10", "h": 1}}})",
       R"({"image": "a.png", "regions": {"r": {"x": 395, "y": 0, "w": 10, "h": 10}}})",  // past the right edge

@@ -355,5 +355,51 @@ TEST(SdlRendererFelt, AFlippedOrTranslucentGreyPictureAndARestoreDrawItsGreys) {
   EXPECT_EQ(drawn(true, 1), (std::pair<int, int>{121, 120}));
 }
 
+// A card's soft outline leaves no row or column of it opaque, yet its middle is: that is
+// copied. A hole in a middle is blended with the rest (no middle is copied over it).
+TEST(SdlRendererBlend, ASoftOutlineLeavesAMiddleAndAHoleIsNeverCopied) {
+  struct Case {
+    const char* name;
+    bool hole;
+  };
+  for (const Case& c : {Case{"soft outline", false}, Case{"soft outline and a hole", true}}) {
+    SCOPED_TRACE(c.name);
+    Bitmap card(10, 10);
+    card.fill(200, 0, 0, 255);
+    for (int i = 0; i < 10; ++i)
+      for (std::uint8_t* p : {card.at(i, 0), card.at(i, 9), card.at(0, i), card.at(9, i)}) p[3] = 128;
+    if (c.hole) card.at(5, 5)[3] = 0;
+    for (bool indexed : {false, true}) {
+      SCOPED_TRACE(indexed ? "in a palette" : "in RGBA");
+      HeadlessBackend backend(W, H, 1);
+      Renderer& r = backend.renderer();
+      auto texture = indexed ? r.createIndexedTexture(card) : r.createTexture(card);
+      ASSERT_NE(texture, nullptr);
+      r.beginFrame(0x0000FF);
+      DrawQuad q;
+      q.texture = texture.get();
+      q.textureId = 1;
+      q.source = {0, 0, 10, 10};
+      q.corners[0] = {3, 3};
+      q.corners[1] = {13, 3};
+      q.corners[2] = {3, 13};
+      q.corners[3] = {13, 13};
+      r.draw(q);
+      r.endFrame();
+      Bitmap frame;
+      ASSERT_TRUE(r.readFrame(frame));
+      const std::uint8_t* middle = frame.at(6, 6);
+      EXPECT_EQ(middle[0], 200);
+      EXPECT_EQ(middle[2], 0);
+      const std::uint8_t* edge = frame.at(3, 8);
+      EXPECT_NEAR(edge[0], 100, 2);
+      EXPECT_NEAR(edge[2], 127, 2);
+      const std::uint8_t* hole = frame.at(8, 8);
+      EXPECT_EQ(hole[0], c.hole ? 0 : 200) << "the hole shows what is under it";
+      EXPECT_EQ(hole[2], c.hole ? 255 : 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace spider::platform

@@ -206,6 +206,7 @@ void writeAtlas(const AtlasPlan& plan, const std::string& dir, int scale) {
         if (st != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + png);
 
         nlohmann::json doc = {{"scale", scale}, {"image", name + ".png"}, {"regions", regions}};
+        if (plan.indexed) doc["indexed"] = true;
         std::string jsonPath = dir + "/" + name + ".json";
         std::ofstream out(jsonPath);
         out << doc.dump(1) << "\n";

@@ -25,6 +25,8 @@ struct Sprite {
 struct AtlasPlan {
     std::string name;
     std::vector<Sprite> sprites;
+    // Flat art of few colours: the game may keep its pages in a palette of 256 colours.
+    bool indexed = false;
 };
 
 struct Placement {

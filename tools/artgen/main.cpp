@@ -42,13 +42,13 @@ std::vector<AtlasPlan> allAtlases() {
     // (a one-suit game draws only the spades), as do the backs and the in-game menu.
     std::vector<Sprite> faces = cardFaceSprites();
     for (const char* suit : {"hearts", "spades", "diamonds", "clubs"}) {
-        AtlasPlan page{std::string("cards_") + suit, {}};
+        AtlasPlan page{std::string("cards_") + suit, {}, true};
         const std::string prefix = std::string("card_") + suit + "_";
         for (Sprite& s : faces)
             if (s.name.compare(0, prefix.size(), prefix) == 0) page.sprites.push_back(std::move(s));
         atlases.push_back(std::move(page));
     }
-    atlases.push_back({"card_backs", cardBackSprites()});
+    atlases.push_back({"card_backs", cardBackSprites(), true});
     atlases.push_back({"table", tablePieceSprites()});
     atlases.push_back({"game_menu", gameMenuSprites()});
     // The felt, stretched and tinted, has a page of its own; so do the other screens'
