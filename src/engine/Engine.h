@@ -31,9 +31,10 @@ class Engine : public InputSink {
   static constexpr double TEXTURE_IDLE_SECONDS = 3;
   // Art paging in first lets go of what has been out of the picture this long (and so
   // does the frame that paged it in): the next screen's art (a table's card faces as they
-  // are dealt) is not held beside the last one's. Art shown again within the idle time stays, as before, while
+  // are dealt, a tenth of a second after the new-game screen has slid away) is not held
+  // beside the last one's. Art shown again within the idle time stays, as before, while
   // nothing new comes in.
-  static constexpr double TEXTURE_ARRIVAL_IDLE_SECONDS = 0.25;
+  static constexpr double TEXTURE_ARRIVAL_IDLE_SECONDS = 0.1;
   // Smaller textures are not worth a decode when they come back.
   static constexpr std::size_t TEXTURE_EVICT_MIN_BYTES = 64 * 1024;
 
