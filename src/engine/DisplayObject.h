@@ -20,6 +20,9 @@ class Stage;
 struct RenderContext {
   Renderer& renderer;
   int drawCalls = 0;
+  // The target's area: a picture wholly outside it (a menu bar waiting above the stage, a
+  // screen not yet slid in) is neither drawn nor paged in.
+  Rect visible{-1e9, -1e9, 2e9, 2e9};
 };
 
 class DisplayObject : public EventDispatcher {

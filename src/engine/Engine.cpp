@@ -184,14 +184,15 @@ void Engine::paintFrame(bool full) {
   DrawList list(draws);
   RenderContext ctx{list};
   const double s = _backend.contentScale();
+  const Size stage = _backend.stageSize();
+  const Rect surface{0, 0, std::ceil(stage.width * s), std::ceil(stage.height * s)};
+  ctx.visible = surface;
   _stage->render(ctx, Matrix::scaling(s, s), 1.0);
   _stage->clearNeedsRedraw();
   _overlay->render(ctx, Matrix::scaling(s, s), 1.0);
   _overlay->clearNeedsRedraw();
   _lastDrawCalls = ctx.drawCalls;
 
-  const Size stage = _backend.stageSize();
-  const Rect surface{0, 0, std::ceil(stage.width * s), std::ceil(stage.height * s)};
   full = full || _forceFull || !_partial || !r.keepsFrame() || _drawnColor != _stage->color();
   std::vector<Rect> damage;
   if (!full) {

@@ -1,21 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Image.h"
 
+#include <algorithm>
+
 namespace spider::engine {
 
 void drawRegion(RenderContext& ctx, const TextureRegion& region, const Rect& source, const Rect& dest,
                 const Matrix& m, Color tint, double alpha, BlendMode blend, bool smoothing) {
   if (!region.texture || dest.width == 0 || dest.height == 0) return;
   DrawQuad q;
+  q.corners[0] = m.apply({dest.x, dest.y});
+  q.corners[1] = m.apply({dest.right(), dest.y});
+  q.corners[2] = m.apply({dest.x, dest.bottom()});
+  q.corners[3] = m.apply({dest.right(), dest.bottom()});
+  double left = q.corners[0].x, right = left, top = q.corners[0].y, bottom = top;
+  for (const Point& c : q.corners) {
+    left = std::min(left, c.x);
+    right = std::max(right, c.x);
+    top = std::min(top, c.y);
+    bottom = std::max(bottom, c.y);
+  }
+  if (right <= ctx.visible.left() || left >= ctx.visible.right() || bottom <= ctx.visible.top() ||
+      top >= ctx.visible.bottom())
+    return;
   q.texture = region.texture->use();
   // Art whose pixels could not be made at all is left out rather than drawn as a solid box.
   if (!q.texture && region.texture->hasRestore()) return;
   q.textureId = region.texture->id();
   q.source = source;
-  q.corners[0] = m.apply({dest.x, dest.y});
-  q.corners[1] = m.apply({dest.right(), dest.y});
-  q.corners[2] = m.apply({dest.x, dest.bottom()});
-  q.corners[3] = m.apply({dest.right(), dest.bottom()});
   for (Color& c : q.colors) c = tint;
   q.alpha = alpha;
   q.blend = blend;

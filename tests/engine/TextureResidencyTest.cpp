@@ -240,6 +240,36 @@ TEST(TextureResidency, ArtThatLeftIsLetGoBeforeTheNewcomerIsDecoded) {
   }
 }
 
+// A picture wholly off the stage (a menu bar waiting above it, a screen not yet slid in)
+// is not decoded; the frame it first reaches the stage in brings it in, and the stage
+// shows it there.
+TEST(TextureResidency, ArtWhollyOffTheStageIsNotPagedInUntilItComesOn) {
+  struct Case {
+    const char* name;
+    double x, y;
+    bool onStage;
+  };
+  const Case cases[] = {
+      {"above the stage", 100, -64, false},    {"right of the stage", 200, 10, false},
+      {"below the stage", 100, 100, false},    {"left of the stage", -64, 10, false},
+      {"one pixel in from the top", 100, -63, true}, {"one pixel in from the right", 199, 10, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.load();
+    s.green->setPosition(c.x, c.y);
+    s.play(0.5);
+    EXPECT_TRUE(s.redTexture().isResident());
+    EXPECT_EQ(s.greenTexture().isResident(), c.onStage);
+    if (c.onStage) continue;
+    s.green->setPosition(100, 10);
+    s.play(FRAME);
+    EXPECT_TRUE(s.greenTexture().isResident());
+    EXPECT_EQ(pixelAt(s.engine, 120, 30), GREEN);
+  }
+}
+
 TEST(TextureResidency, APageWithRoomToSpareIsKeptLaidOutAnewAndDrawsTheSame) {
   // Two 40 x 40 regions in opposite corners of a 256 x 128 page (most of it empty), and one
   // whole page drawn as it is (no room to spare).
