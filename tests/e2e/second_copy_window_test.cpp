@@ -31,6 +31,12 @@ constexpr int BUTTON_MIDDLE_FROM_FOOT = 24 + 34 / 2;
 constexpr int WINDOW_WIDTH = 480;
 
 // Every file of the directory with its size and time of last write.
+// The copy that holds the data directory: headless, driven through its standard input.
+std::vector<std::string> firstCopy(const fs::path& data) {
+  return {SPIDER_EXE, "--headless", "--assets", SPIDER_ASSETS, "--size", "960x640", "--mute", "--data-dir",
+          data.string(), "--script", "-"};
+}
+
 std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> snapshot(const fs::path& dir) {
   std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> out;
   for (const auto& e : fs::recursive_directory_iterator(dir))
@@ -70,8 +76,7 @@ TEST_F(SecondCopyWindow, ThePlayerSeesWhyAndTheCopyLeavesWithoutWriting) {
       {"fr", "click"},
   };
   DataDir data("spider_second_copy_e2e");
-  Process first({SPIDER_EXE, "--headless", "--assets", SPIDER_ASSETS, "--size", "960x640", "--mute", "--data-dir",
-                 data.path.string(), "--script", "-"});
+  Process first(firstCopy(data.path));
   ASSERT_TRUE(first.started());
   first.write("wait 1.5\nscreen\n");
   ASSERT_TRUE(first.waitForOutput("MainMenuView", 60));
@@ -126,8 +131,7 @@ TEST_F(SecondCopyWindow, ThePlayerSeesWhyAndTheCopyLeavesWithoutWriting) {
 // message stays on stderr, with why no window showed it, and the copy leaves at once.
 TEST(SecondCopyWithoutADisplay, SaysSoOnStderrAndLeaves) {
   DataDir data("spider_second_copy_e2e");
-  Process first({SPIDER_EXE, "--headless", "--assets", SPIDER_ASSETS, "--size", "960x640", "--mute", "--data-dir",
-                 data.path.string(), "--script", "-"});
+  Process first(firstCopy(data.path));
   ASSERT_TRUE(first.started());
   first.write("wait 1.5\nscreen\n");
   ASSERT_TRUE(first.waitForOutput("MainMenuView", 60));

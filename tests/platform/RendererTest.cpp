@@ -47,6 +47,21 @@ std::string row(const Bitmap& frame, int y, Color tint = WHITE) {
   return out;
 }
 
+// The whole of a w x h picture drawn over [x, x + width) x [y, y + height).
+DrawQuad pictureQuad(const NativeTexture* t, int w, int h, double x, double y, double width, double height,
+                     Color tint = WHITE) {
+  DrawQuad q;
+  q.texture = t;
+  q.textureId = 7;
+  q.source = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  q.corners[0] = {x, y};
+  q.corners[1] = {x + width, y};
+  q.corners[2] = {x, y + height};
+  q.corners[3] = {x + width, y + height};
+  for (Color& c : q.colors) c = tint;
+  return q;
+}
+
 // Draws the stripes stretched over [x, x + width) x [0, H) (a negative width mirrors).
 Bitmap drawStripes(double x, double width, Color tint = WHITE) {
   HeadlessBackend backend(W, H, 1);
@@ -163,15 +178,7 @@ TEST(SdlRendererBlend, APictureWithAnOpaqueMiddleBlendsOnlyItsEdges) {
   auto texture = r.createTexture(card);
   ASSERT_NE(texture, nullptr);
   r.beginFrame(0x0000FF);
-  DrawQuad q;
-  q.texture = texture.get();
-  q.textureId = 1;
-  q.source = {0, 0, 8, 8};
-  q.corners[0] = {4, 4};
-  q.corners[1] = {12, 4};
-  q.corners[2] = {4, 12};
-  q.corners[3] = {12, 12};
-  r.draw(q);
+  r.draw(pictureQuad(texture.get(), 8, 8, 4, 4, 8, 8));
   r.endFrame();
   Bitmap frame;
   ASSERT_TRUE(r.readFrame(frame));
@@ -211,20 +218,6 @@ Bitmap feltPicture(int w, int h) {
   return b;
 }
 
-DrawQuad feltQuad(const NativeTexture* t, int w, int h, double x, double y, double width, double height,
-                  Color tint) {
-  DrawQuad q;
-  q.texture = t;
-  q.textureId = 7;
-  q.source = {0, 0, static_cast<double>(w), static_cast<double>(h)};
-  q.corners[0] = {x, y};
-  q.corners[1] = {x + width, y};
-  q.corners[2] = {x, y + height};
-  q.corners[3] = {x + width, y + height};
-  for (Color& c : q.colors) c = tint;
-  return q;
-}
-
 // The felt as a grey copy at the drawn size gave it: each pixel the bilinear sample of
 // its own place, tinted by channel.
 TEST(SdlRendererFelt, DrawnOnTheFlyItIsTheGreyCopysPixelsAtRestSlidingAndTinted) {
@@ -252,7 +245,7 @@ TEST(SdlRendererFelt, DrawnOnTheFlyItIsTheGreyCopysPixelsAtRestSlidingAndTinted)
     auto texture = r.createTexture(picture);
     ASSERT_NE(texture, nullptr);
     r.beginFrame(BLACK);
-    r.draw(feltQuad(texture.get(), PW, PH, c.x, c.y, FW, FH, c.tint));
+    r.draw(pictureQuad(texture.get(), PW, PH, c.x, c.y, FW, FH, c.tint));
     r.endFrame();
     EXPECT_EQ(texture->bytes(), static_cast<std::size_t>(PW * PH)) << "only the grey plane is held";
     Bitmap frame;
@@ -283,7 +276,7 @@ TEST(SdlRendererFelt, AClippedRedrawMeetsTheWholeDraw) {
     HeadlessBackend backend(FW, FH, 1);
     Renderer& r = backend.renderer();
     auto texture = r.createTexture(picture);
-    const DrawQuad q = feltQuad(texture.get(), PW, PH, x, 0, FW, FH, 0x2E6B3F);
+    const DrawQuad q = pictureQuad(texture.get(), PW, PH, x, 0, FW, FH, 0x2E6B3F);
     r.beginFrame(BLACK);
     r.draw(q);
     r.endFrame();
@@ -331,7 +324,7 @@ TEST(SdlRendererFelt, AFlippedOrTranslucentGreyPictureAndARestoreDrawItsGreys) {
   auto texture = r.createTexture(two);
   ASSERT_NE(texture, nullptr);
   const auto drawn = [&](bool mirrored, double alpha) {
-    DrawQuad q = feltQuad(texture.get(), 2, 1, mirrored ? W : 0, 0, mirrored ? -W : W, H, WHITE);
+    DrawQuad q = pictureQuad(texture.get(), 2, 1, mirrored ? W : 0, 0, mirrored ? -W : W, H, WHITE);
     q.smoothing = false;
     q.alpha = alpha;
     r.beginFrame(BLACK);
@@ -376,15 +369,7 @@ TEST(SdlRendererBlend, ASoftOutlineLeavesAMiddleAndAHoleIsNeverCopied) {
       auto texture = indexed ? r.createIndexedTexture(card) : r.createTexture(card);
       ASSERT_NE(texture, nullptr);
       r.beginFrame(0x0000FF);
-      DrawQuad q;
-      q.texture = texture.get();
-      q.textureId = 1;
-      q.source = {0, 0, 10, 10};
-      q.corners[0] = {3, 3};
-      q.corners[1] = {13, 3};
-      q.corners[2] = {3, 13};
-      q.corners[3] = {13, 13};
-      r.draw(q);
+      r.draw(pictureQuad(texture.get(), 10, 10, 3, 3, 10, 10));
       r.endFrame();
       Bitmap frame;
       ASSERT_TRUE(r.readFrame(frame));

@@ -190,9 +190,12 @@ Sprite menuButton(const char* name, void (*icon)(cairo_t*)) {
 
 }  // namespace
 
+Sprite gameMenuOpenButtonSprite() {
+    return {"game_menu_btn", 60, 42, [](cairo_t* cr, double) { drawOpenButton(cr); }};
+}
+
 std::vector<Sprite> gameMenuSprites() {
     return {
-        {"game_menu_btn", 60, 42, [](cairo_t* cr, double) { drawOpenButton(cr); }},
         {"game_menu_bkg", MENU_BAR_W, MENU_BAR_H, [](cairo_t* cr, double) { drawBar(cr, MENU_BAR_H); }},
         menuButton("game_menu_btn_newGame", iconNewGame),
         menuButton("game_menu_btn_undo", iconUndo),

@@ -25,5 +25,7 @@ constexpr int MENU_SMALL_BUTTON_W = 186;
 constexpr int MENU_SMALL_ICON_CX = 22;  // the caption starts right of the icon
 
 std::vector<Sprite> gameMenuSprites();
+// The button that opens the menu, which shows on the table at rest (not on the menu's page).
+Sprite gameMenuOpenButtonSprite();
 
 }  // namespace spider::tools

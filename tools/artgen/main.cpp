@@ -53,15 +53,9 @@ std::vector<AtlasPlan> allAtlases() {
     // the menu's own page comes in only when the menu opens (1 MB at 1280x800, 4 MB in
     // the 2x set, held beside the table's art as it showed).
     std::vector<Sprite> tablePieces = tablePieceSprites();
-    std::vector<Sprite> menuPieces = gameMenuSprites();
-    const auto openButton = std::find_if(menuPieces.begin(), menuPieces.end(),
-                                         [](const Sprite& s) { return s.name == "game_menu_btn"; });
-    if (openButton != menuPieces.end()) {
-        tablePieces.push_back(std::move(*openButton));
-        menuPieces.erase(openButton);
-    }
+    tablePieces.push_back(gameMenuOpenButtonSprite());
     atlases.push_back({"table", std::move(tablePieces)});
-    atlases.push_back({"game_menu", std::move(menuPieces)});
+    atlases.push_back({"game_menu", gameMenuSprites()});
     // The felt, stretched and tinted, has a page of its own; so do the other screens'
     // stretched pictures.
     atlases.push_back({"background", tableBackgroundSprites()});
