@@ -337,16 +337,20 @@ TEST(Crosspromotion, AFailedRequestIsSentAgainEveryTenSeconds) {
   PromoRig r;
   r.server.setCampaign("oops", 500);
   auto p = r.start();
-  ASSERT_TRUE(r.until([&] { return r.server.campaignRequests() == 1; }));
-  r.until([] { return false; }, 200ms);
+  // The ten seconds count from the failure's handling: waiting on it, not on a real-time
+  // pause, keeps the virtual clock where the count began however loaded the machine is.
+  ASSERT_TRUE(r.until([&] { return p->answers() == 1; }));
   r.advance(Crosspromotion::DELAY_IN_SECONDS - 0.5);
   EXPECT_EQ(r.server.campaignRequests(), 1) << "not before 10 s";
   r.advance(0.6);
-  ASSERT_TRUE(r.until([&] { return r.server.campaignRequests() == 2; }));
+  ASSERT_TRUE(r.until([&] { return p->answers() == 2; }));
+  EXPECT_EQ(r.server.campaignRequests(), 2);
+  // Changed only once the second failure is in, so it cannot answer the second request.
   r.server.setPicture("a.png", pngOf(64, 64));
   r.server.setCampaign(campaignJson("A", r.server.picture("a.png")));
-  r.until([] { return false; }, 200ms);
-  r.advance(Crosspromotion::DELAY_IN_SECONDS + 0.1);
+  r.advance(Crosspromotion::DELAY_IN_SECONDS - 0.5);
+  EXPECT_EQ(r.server.campaignRequests(), 2) << "again ten seconds after the second failure";
+  r.advance(0.6);
   ASSERT_TRUE(r.until([&] { return p->campaign().id == "A"; }));
   r.advance(30);
   r.until([] { return false; }, 200ms);

@@ -7,8 +7,11 @@
 
 #include <httplib.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -184,11 +187,13 @@ inline std::string pngOf(int w, int h, std::uint8_t r = 200, std::uint8_t g = 60
       p[0] = edge ? r / 2 : r, p[1] = edge ? g / 2 : g, p[2] = edge ? b / 2 : b, p[3] = 255;
     }
   platform::HeadlessBackend writer(8, 8);
-  const std::string path = ::testing::TempDir() + "/spider-social-picture-" + std::to_string(w) + "x" +
-                           std::to_string(h) + "-" + std::to_string(r) + ".png";
+  // Tests run as parallel processes: a shared file name let one read another's half-written picture.
+  const std::string path = ::testing::TempDir() + "/spider-social-picture-" + std::to_string(::getpid()) + ".png";
   std::string error;
   if (!writer.writePng(bitmap, path, error)) ADD_FAILURE() << error;
-  return readFile(path);
+  std::string bytes = readFile(path);
+  std::remove(path.c_str());
+  return bytes;
 }
 
 struct SocialFixture {
