@@ -26,6 +26,7 @@
 #include "persistence/StoreDatabase.h"
 #include "platform/HeadlessBackend.h"
 #include "social/Campain.h"
+#include "x_display.h"
 
 namespace spider::e2e {
 namespace {
@@ -221,11 +222,11 @@ TEST_F(SocialE2E, AWonGameSharedInAWindowLeavesTheMessageOnTheClipboard) {
     ASSERT_TRUE(state.hasEveryCardOnce());
     persistence::SaveGameManager(storage).saveGameState(state);
   }
-  // A display of our own, so the clipboard reader sees the game's selection.
-  const std::string display = ":" + std::to_string(40 + ::getpid() % 50);
-  Process xvfb({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-  ASSERT_TRUE(xvfb.started());
-  std::this_thread::sleep_for(700ms);
+  // A display of our own (a free number, ready once Xvfb says so), so the clipboard
+  // reader sees the game's selection.
+  XDisplay xvfb(1024, 768);
+  ASSERT_TRUE(xvfb.ready());
+  const std::string display = xvfb.name();
   ::setenv("DISPLAY", display.c_str(), 1);
   const fs::path settings = settingsFile(R"({"SHARE_SITE": "https://share.example"})");
   Process game({SPIDER_E2E_PROGRAM, "--script", "-", "--data-dir", data.string(), "--lang", "en", "--size", "960x640",
