@@ -442,12 +442,25 @@ TEST_F(HttpClientTest, AnIdleClientCostsNothing) {
 
   EXPECT_TRUE(fetch(Request{server.url("/json")}, &second).ok());
   server.stop();
-  std::this_thread::sleep_for(50ms);  // for the worker to reach its wait after the answer
-  std::set<std::string> worker;
-  for (const std::string& id : threadIds())
-    if (!before.count(id)) worker.insert(id);
+  const auto newThreads = [&] {
+    std::set<std::string> ids;
+    for (const std::string& id : threadIds())
+      if (!before.count(id)) ids.insert(id);
+    return ids;
+  };
+  // Until the worker has reached its wait after the answer (a loaded machine may take a
+  // while), then it must stay there.
+  std::set<std::string> worker = newThreads();
+  auto idle = activityOf(worker);
+  for (int i = 0; i < 100; ++i) {
+    std::this_thread::sleep_for(50ms);
+    const std::set<std::string> now = newThreads();
+    const auto activity = activityOf(now);
+    if (now == worker && activity == idle) break;
+    worker = now;
+    idle = activity;
+  }
   ASSERT_EQ(worker.size(), 1u);
-  const auto idle = activityOf(worker);
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(activityOf(worker), idle);
 }
